@@ -1,0 +1,58 @@
+#include "colreg/shell/state.h"
+
+#include <cstring>
+
+#include "colreg/shell/build_settings.h"
+
+namespace colreg {
+
+bool RussianStart;
+
+char Language;
+char AnswerKey[20][11];
+uint8_t TicketTable[20][11];
+int16_t TicketColumn;
+char Answers[20];
+bool Correct[20];
+bool Passed;
+uint8_t FirstQuestion;
+uint8_t LastQuestion;
+int16_t AnswerMinutes;
+bool RandomOrder;
+uint8_t QuestionOrder[21];
+char MenuChoice;
+int16_t CurrentQuestion;
+char LastKey;
+int16_t FrameDelay;
+std::FILE* QuestionFiles[kVariantCount + 1];
+std::FILE* ResultsLog;
+
+int16_t SelectedOption;
+char SelectedAnswer;
+int16_t SecondsLeft;
+int16_t LastSecond;
+
+void ResetState() {
+  Language = 0;
+  std::memset(AnswerKey, 0, sizeof AnswerKey);
+  std::memset(TicketTable, 0, sizeof TicketTable);
+  TicketColumn = 0;
+  std::memset(Answers, 0, sizeof Answers);
+  std::memset(Correct, 0, sizeof Correct);
+  Passed = false;
+  FirstQuestion = LastQuestion = 0;
+  AnswerMinutes = 0;
+  RandomOrder = false;
+  std::memset(QuestionOrder, 0, sizeof QuestionOrder);
+  MenuChoice = 0;
+  CurrentQuestion = 0;
+  LastKey = 0;
+  FrameDelay = 0;
+  for (auto& f : QuestionFiles) f = nullptr;  // the tests close what they opened
+  ResultsLog = nullptr;
+  SelectedOption = 0;
+  SelectedAnswer = 0;
+  SecondsLeft = LastSecond = 0;
+}
+
+}  // namespace colreg

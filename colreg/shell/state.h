@@ -1,0 +1,44 @@
+// The process-wide state of the collision-regulations test: lives from start-up to EXIT.
+// Tables are indexed from 1 (index 0 unused).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+namespace colreg {
+
+constexpr int kQuestionCount = 14;
+constexpr int kVariantCount = 10;
+
+extern char Language;  // 'R' Russian; any other value English
+extern char AnswerKey[20][11];      // [question][variant]; rows 15..19 take surplus digits
+extern uint8_t TicketTable[20][11];  // [question][column]
+extern int16_t TicketColumn;
+extern char Answers[20];
+extern bool Correct[20];
+extern bool Passed;
+extern uint8_t FirstQuestion;
+extern uint8_t LastQuestion;
+extern int16_t AnswerMinutes;
+extern bool RandomOrder;
+extern uint8_t QuestionOrder[21];  // position -> question number
+extern char MenuChoice;            // '1' TEST, '2' CONTROL, '3' VARIANTS, '4' EXIT
+extern int16_t CurrentQuestion;
+extern char LastKey;
+extern int16_t FrameDelay;  // ms after each frame of the moving pictures
+
+// The ten question files of the current set (index = variant), open from start-up to EXIT,
+// and the results log.
+extern std::FILE* QuestionFiles[kVariantCount + 1];
+extern std::FILE* ResultsLog;
+
+// The answer entry and the countdown.
+extern int16_t SelectedOption;
+extern char SelectedAnswer;
+extern int16_t SecondsLeft;
+extern int16_t LastSecond;
+
+// Every variable back to zero, as at program start (for tests).
+void ResetState();
+
+}  // namespace colreg

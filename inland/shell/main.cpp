@@ -1,0 +1,3 @@
+#include "inland/shell/shell.h"
+
+int main() { return inland::RunMain(); }

@@ -1,0 +1,41 @@
+// The process-wide state of the inland waterways exam: lives from start-up to EXIT.
+// Tables are indexed from 1 (index 0 unused) as the examiners' documents number them.
+#pragma once
+
+#include <cstdint>
+
+namespace inland {
+
+constexpr int kQuestionCount = 19;
+constexpr int kVariantCount = 10;
+
+extern char AnswerKey[kQuestionCount + 1][kVariantCount + 1];      // [question][variant]
+extern uint8_t TicketTable[kQuestionCount + 1][kVariantCount + 1];  // [question][column]
+extern int16_t TicketColumn;
+extern char Answers[kQuestionCount + 1];
+extern bool Correct[kQuestionCount + 1];
+extern bool Passed;
+extern uint8_t FirstQuestion;
+extern uint8_t LastQuestion;
+extern int16_t AnswerMinutes;
+extern char MenuChoice;  // '1' TEST, '2' CONTROL, '3' VARIANTS, '4' EXIT
+extern int16_t CurrentQuestion;
+extern int16_t AnswerMode;  // answer layout 1..4 of the question on screen
+extern int16_t AnswerSpan;  // largest offset of the selection before it wraps to option 1
+
+// The answer entry and the key wait.
+extern int16_t SelectionOffset;
+extern char SelectedAnswer;
+extern int16_t ElapsedMinutes;
+extern int16_t TickSecond;
+extern bool TickTaken;
+extern char LastKey;
+extern int16_t BlinkCounter;
+
+// y of the top edge of the 14 text lines of a question (1..14).
+extern int16_t QuestionLineY[15];
+
+// Every variable back to zero, as at program start (for tests that run several scenarios).
+void ResetState();
+
+}  // namespace inland

@@ -1,0 +1,56 @@
+// Keyboard, speaker, clock, random numbers and the 80 x 25 text console, with the names of the
+// old console library the programs were written against.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+// Extended keys: ReadKey returns 0, then one of these scan codes.
+constexpr uint8_t kScanUp = 72;
+constexpr uint8_t kScanLeft = 75;
+constexpr uint8_t kScanRight = 77;
+constexpr uint8_t kScanDown = 80;
+constexpr uint8_t kKeyEnter = 13;
+constexpr uint8_t kKeyEsc = 27;
+
+// Waits for a key and returns its code page 866 byte; an extended key gives 0 first and its
+// scan code at the next call.
+uint8_t ReadKey();
+// Like ReadKey, but the trace shows "key *": for a password key that must not be seen.
+uint8_t ReadSecretKey();
+// True when a key is waiting. Never blocks (each call is one paced poll).
+bool KeyPressed();
+
+void Sound(int hertz);
+void NoSound();
+void Delay(int milliseconds);
+
+struct TimeOfDay {
+  int hour, minute, second, hundredths;
+};
+void GetTime(int& hour, int& minute, int& second, int& hundredths);
+
+void Randomize();
+int Random(int n);  // 0 .. n-1
+
+// Text console (graphics closed). Rows and columns from 1.
+void ClrScr();
+void GotoXY(int column, int row);
+void ClrEol();
+void TextColor(int color);
+void Write(std::string_view text);  // code page 866 bytes at the cursor
+void Write(long value);             // an integer in its shortest form
+void WriteLn(std::string_view text = {});
+
+// Ends the program in an orderly way: the exit hooks run (files flushed and closed), the trace
+// records "exit N", and the process ends with the code.
+[[noreturn]] void Halt(int code);
+// Registers a hook that Halt runs before the process ends (last registered runs first).
+void AtHalt(void (*hook)());
+
+// Names the program for the window title; call before the first screen opens.
+void SetProgramName(std::string_view name);
+
+}  // namespace platform

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds, and runs every test: once as built, once with AddressSanitizer
+# and UndefinedBehaviorSanitizer. Benchmarks are built (not run) so that they keep compiling.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+jobs="$(nproc)"
+bash "$here/tools/install-deps.sh"
+export EXAM_VIDEO=headless
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$here/build" -j"$jobs"
+ctest --test-dir "$here/build" --output-on-failure -j"$jobs"
+cmake -S "$here" -B "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DEXAM_SANITIZE=ON \
+      -DEXAM_BUILD_BENCH=OFF >/dev/null
+cmake --build "$here/build-sanitize" -j"$jobs"
+ctest --test-dir "$here/build-sanitize" --output-on-failure -j"$jobs"

@@ -1,0 +1,160 @@
+#include "tests/support/scenario.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/surface.h"
+
+extern char** environ;
+
+namespace exam_test {
+
+namespace fs = std::filesystem;
+
+std::string InlandExamPath() { return INLAND_EXAM_PATH; }
+std::string ColregTestPath() { return COLREG_TEST_PATH; }
+std::string ColregTestRuPath() { return COLREG_TEST_RU_PATH; }
+fs::path DataDir() { return EXAM_DATA_DIR; }
+
+std::vector<std::string> ScenarioResult::Lines(const std::string& prefix) const {
+  std::vector<std::string> out;
+  for (const auto& l : trace)
+    if (l.rfind(prefix, 0) == 0) out.push_back(l);
+  return out;
+}
+bool ScenarioResult::Has(const std::string& line) const { return Find(line) >= 0; }
+bool ScenarioResult::HasPrefix(const std::string& prefix) const {
+  return FindPrefix(prefix) >= 0;
+}
+int ScenarioResult::Count(const std::string& line) const {
+  int n = 0;
+  for (const auto& l : trace) n += l == line;
+  return n;
+}
+int ScenarioResult::Find(const std::string& line, int from) const {
+  for (int i = from; i < static_cast<int>(trace.size()); ++i)
+    if (trace[i] == line) return i;
+  return -1;
+}
+int ScenarioResult::FindPrefix(const std::string& prefix, int from) const {
+  for (int i = from; i < static_cast<int>(trace.size()); ++i)
+    if (trace[i].rfind(prefix, 0) == 0) return i;
+  return -1;
+}
+
+static std::string ReadWhole(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+fs::path MakeWorkDir(const std::string& dataSet) {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "scenario";
+  for (auto& c : name)
+    if (c == '/') c = '_';
+  fs::path dir = fs::temp_directory_path() / ("exam_tests_" + std::to_string(getpid())) / name;
+  static int counter = 0;
+  dir += "_" + std::to_string(++counter);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  if (!dataSet.empty()) {
+    fs::copy(DataDir() / dataSet, dir, fs::copy_options::recursive);
+  }
+  return dir;
+}
+
+ScenarioResult RunScenario(const std::string& program, const std::string& keyScript,
+                           const ScenarioOptions& options, fs::path workDir) {
+  ScenarioResult r;
+  if (workDir.empty()) workDir = MakeWorkDir(options.dataSet);
+  r.workDir = workDir;
+  r.snapDir = workDir / "snaps";
+  fs::create_directories(r.snapDir);
+  const fs::path keys = workDir / "keys.txt";
+  const fs::path trace = workDir / "trace.txt";
+  const fs::path out = workDir / "stdout.txt";
+  const fs::path err = workDir / "stderr.txt";
+  fs::remove(trace);
+  {
+    std::ofstream k(keys, std::ios::binary);
+    k << keyScript;
+  }
+
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    std::string s = *e;
+    if (s.rfind("EXAM_", 0) == 0 || s.rfind("INLAND_EXAM_", 0) == 0) continue;
+    env.push_back(s);
+  }
+  env.push_back("EXAM_VIDEO=headless");
+  env.push_back("EXAM_KEYS=" + keys.string());
+  env.push_back("EXAM_TRACE=" + trace.string());
+  env.push_back("EXAM_SNAP_DIR=" + r.snapDir.string());
+  if (!options.seed.empty()) env.push_back("EXAM_SEED=" + options.seed);
+  if (!options.clock.empty()) env.push_back("EXAM_CLOCK=" + options.clock);
+  for (const auto& [k, v] : options.env) env.push_back(k + "=" + v);
+  std::vector<char*> envp;
+  for (auto& s : env) envp.push_back(s.data());
+  envp.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // The program runs in the working directory: change there in the child only.
+  std::string shell = "cd '" + workDir.string() + "' && exec '" + program + "'";
+  char* argv[] = {const_cast<char*>("/bin/sh"), const_cast<char*>("-c"), shell.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, "/bin/sh", &actions, nullptr, argv, envp.data()) != 0) {
+    posix_spawn_file_actions_destroy(&actions);
+    ADD_FAILURE() << "cannot start " << program;
+    return r;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+
+  std::istringstream lines(ReadWhole(trace));
+  for (std::string l; std::getline(lines, l);) r.trace.push_back(l);
+  r.standardError = ReadWhole(err);
+  r.standardOutput = ReadWhole(out);
+  return r;
+}
+
+std::vector<int> ReadSnapshot(const fs::path& pngPath, int& width, int& height) {
+  width = height = 0;
+  std::vector<int> out;
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, pngPath.c_str())) return out;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return out;
+  width = static_cast<int>(image.width);
+  height = static_cast<int>(image.height);
+  out.resize(static_cast<size_t>(width) * height);
+  for (size_t i = 0; i < out.size(); ++i) {
+    uint32_t c = (rgb[3 * i] << 16) | (rgb[3 * i + 1] << 8) | rgb[3 * i + 2];
+    out[i] = -1;
+    for (int k = 0; k < 16; ++k)
+      if (platform::kEgaPalette[k] == c) out[i] = k;
+  }
+  return out;
+}
+
+}  // namespace exam_test

@@ -1,0 +1,54 @@
+// Runs one of the programs headless on a key script in a fresh working directory that holds a
+// copy of the sample data, and hands back what it did: exit code, trace lines, standard error.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace exam_test {
+
+struct ScenarioOptions {
+  std::string dataSet;  // "inland" or "colreg": which folder of data/ to copy (empty: none)
+  std::string seed = "1";
+  std::string clock;  // EXAM_CLOCK, empty for the default
+  std::vector<std::pair<std::string, std::string>> env;  // further variables
+};
+
+struct ScenarioResult {
+  int exitCode = -1;
+  std::vector<std::string> trace;  // EXAM_TRACE lines, UTF-8
+  std::string standardError;
+  std::string standardOutput;
+  std::filesystem::path workDir;  // kept until the next scenario of the same test
+  std::filesystem::path snapDir;
+
+  // Lines that start with the prefix, e.g. "text 0 10 50 ".
+  std::vector<std::string> Lines(const std::string& prefix) const;
+  bool Has(const std::string& line) const;
+  bool HasPrefix(const std::string& prefix) const;
+  int Count(const std::string& line) const;
+  // Index of the first line equal to / starting with it, from `from` on; -1 if none.
+  int Find(const std::string& line, int from = 0) const;
+  int FindPrefix(const std::string& prefix, int from = 0) const;
+};
+
+// A fresh working directory for the running test, with data/<dataSet>/ copied into it.
+std::filesystem::path MakeWorkDir(const std::string& dataSet);
+
+// Runs `program` (a path) with the key script in `workDir` (made fresh from options.dataSet
+// when empty).
+ScenarioResult RunScenario(const std::string& program, const std::string& keyScript,
+                           const ScenarioOptions& options,
+                           std::filesystem::path workDir = {});
+
+std::string InlandExamPath();
+std::string ColregTestPath();
+std::string ColregTestRuPath();
+std::filesystem::path DataDir();
+
+// Reads a PNG snapshot into colour indices of the EGA palette (-1 for a colour not in it).
+std::vector<int> ReadSnapshot(const std::filesystem::path& png, int& width, int& height);
+
+}  // namespace exam_test

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing need (Debian; run as root or through sudo).
+set -euo pipefail
+packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
+          libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux hershey-fonts-data)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+fi
