@@ -1,0 +1,91 @@
+// The tug seen from the side, bow to the left, built from numbered elements. The same
+// elements also make the sailing vessel and the fishing vessel on its gear.
+#include "inland/questions/primitives.h"
+#include "platform/graph.h"
+
+namespace inland {
+
+using namespace platform;
+
+namespace {
+
+// Hull and bow curves and the stern, shared by the tug and the sailing vessel.
+void DrawTugHull() {
+  Arc(88, 131, 195, 220, 81);
+  Arc(20, 150, 90, 180, 10);
+  Arc(7, 186, 50, 80, 57);
+  Arc(74, 115, 235, 266, 58);
+  Arc(84, 145, 177, 210, 64);
+  Line(70, 160, 65, 170);
+}
+
+// A light outlined in the current colour and filled with the current fill style.
+void DrawOutlinedLight(int x, int y) {
+  Circle(x, y, 5);
+  FloodFill(x, y, 15);
+}
+
+}  // namespace
+
+void DrawTugElement(int element) {
+  switch (element) {
+    case 1:
+      // The mast line runs through the centre of this light, so a single fill would stop
+      // at it and leave one half dark: one seed on each side.
+      SetFillStyle(kSolidFill, 15);
+      Circle(50, 105, 5);
+      FloodFill(51, 105, 15);
+      FloodFill(49, 105, 15);
+      break;
+    case 2: DrawSectorLight(15, 50, 115, 5); break;
+    case 3: DrawOutlinedLight(50, 95); break;
+    case 4: DrawSectorLight(2, 38, 140, 5); break;
+    case 5: DrawSectorLight(4, 62, 140, 5); break;
+    case 6:
+      DrawTugHull();
+      Line(40, 150, 43, 140);  // deckhouse
+      Line(43, 140, 57, 140);
+      Line(57, 140, 63, 159);
+      Line(50, 140, 50, 95);  // mast
+      Line(45, 105, 55, 105);  // yard
+      break;
+    case 7: DrawSectorLight(15, 65, 107, 5); break;
+    case 8:
+      DrawOutlinedLight(21, 120);
+      Line(21, 120, 21, 142);  // staff
+      break;
+    case 9: DrawSectorLight(4, 50, 105, 5); break;
+    case 10: DrawSectorLight(4, 50, 115, 5); break;
+    case 11: DrawSectorLight(2, 50, 105, 5); break;
+    case 12:
+      // A float on a line out to the fishing gear, marked by a red light.
+      Rectangle(110, 165, 140, 170);
+      Line(125, 165, 125, 155);
+      Arc(110, 90, 247, 270, 97);
+      DrawSectorLight(4, 125, 150, 5);
+      break;
+    case 13:
+      DrawTugHull();
+      Line(40, 150, 40, 95);  // sail
+      Line(40, 150, 60, 145);
+      Line(40, 95, 60, 145);
+      SetFillStyle(kCloseDotFill, 15);
+      FloodFill(45, 140, 15);
+      break;
+    case 14: DrawSectorLight(2, 40, 95, 5); break;
+    case 15: DrawSectorLight(4, 40, 95, 5); break;
+    case 16: DrawSectorLight(15, 40, 95, 5); break;
+    case 17: DrawSectorLight(2, 40, 105, 5); break;
+    case 18: DrawSectorLight(4, 40, 105, 5); break;
+    case 19:
+      DrawSectorLight(2, 10, 150, 5);
+      DrawSectorLight(4, 40, 150, 5);
+      break;
+    default: break;
+  }
+  // Every element leaves the white pen, since the next outline is drawn in the current colour.
+  SetColor(15);
+  SetFillStyle(kSolidFill, 15);
+}
+
+}  // namespace inland
