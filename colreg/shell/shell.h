@@ -1,19 +1,39 @@
 // The procedures of the test shell.
 #pragma once
 
+#include <string_view>
+
 namespace colreg {
 
 void StartUp();
+void ReadAnswerKey();  // AnswerKeyFile -> AnswerKey
 void ShuffleTickets();
 int RunMain();  // the whole program: start-up, the main loop, EXIT
+
+// Opens the ten question files of a set ('-' English, '_' Russian) in place of the current
+// ones. Either every file of the new set opened and the set is in force, or nothing changed
+// and the answer is false.
+bool OpenQuestionSet(char set);
+// The missing-files text in the given language ('R' Russian, else English).
+std::string_view MissingFilesMessage(char language);
+// Graphics as at start-up; a screen that cannot be had ends the program.
+void OpenGraphics();
+// Flushes the results log to disk and closes it and the data files (also run by Halt).
+void CloseFiles();
 
 void ShowTitleScreen();
 
 void RunTest();
 void SelectAnswer();
 void WaitKeyTimed();
-void TickCountdown();
+bool TickCountdown();  // false when this call found the time over
+void TwoDigits(int n);  // TensDigit, UnitsDigit of n (0..59)
 void DrawTestHelpBar();
+// The question of the ticket on screen: CurrentQuestion with its variant in TicketColumn.
+void ShowCurrentQuestion();
+// The question at position p (1..14) of the run, or 0 when the run skips that position:
+// QuestionOrder with random order, else p, and only questions of the range.
+int QuestionAtPosition(int position);
 
 void WriteResultsLog();
 void ScoreTicket();

@@ -26,11 +26,15 @@ char LastKey;
 int16_t FrameDelay;
 std::FILE* QuestionFiles[kVariantCount + 1];
 std::FILE* ResultsLog;
+char QuestionSet;
+std::FILE* AnswerKeyFile;
 
 int16_t SelectedOption;
 char SelectedAnswer;
 int16_t SecondsLeft;
 int16_t LastSecond;
+char TensDigit;
+char UnitsDigit;
 
 void ResetState() {
   Language = 0;
@@ -50,9 +54,12 @@ void ResetState() {
   FrameDelay = 0;
   for (auto& f : QuestionFiles) f = nullptr;  // the tests close what they opened
   ResultsLog = nullptr;
+  QuestionSet = 0;
+  AnswerKeyFile = nullptr;
   SelectedOption = 0;
   SelectedAnswer = 0;
   SecondsLeft = LastSecond = 0;
+  TensDigit = UnitsDigit = 0;
 }
 
 }  // namespace colreg

@@ -31,12 +31,20 @@ extern int16_t FrameDelay;  // ms after each frame of the moving pictures
 // and the results log.
 extern std::FILE* QuestionFiles[kVariantCount + 1];
 extern std::FILE* ResultsLog;
+// Which set QuestionFiles holds: '-' the English files "MP\MPPSS-N.pas", '_' the Russian
+// files "MP\MPPSS_N.pas".
+extern char QuestionSet;
+// The answer-key file while start-up reads it (closed afterwards).
+extern std::FILE* AnswerKeyFile;
 
 // The answer entry and the countdown.
 extern int16_t SelectedOption;
 extern char SelectedAnswer;
 extern int16_t SecondsLeft;
 extern int16_t LastSecond;
+// The two digit characters TwoDigits leaves for the countdown display.
+extern char TensDigit;
+extern char UnitsDigit;
 
 // Every variable back to zero, as at program start (for tests).
 void ResetState();

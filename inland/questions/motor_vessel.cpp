@@ -22,15 +22,24 @@ void DrawMotorVesselElement(int element) {
       SetColor(4);
       SetFillStyle(kSolidFill, 4);
       DrawAllRoundLight(4, 130, 130, 5);
-      // The bow post ends in the centre of this light; the second fill reaches the part of
-      // the disc the first one could not.
+      // The fill is repeated from the centre; on the red disc it changes nothing.
       FloodFill(130, 130, 4);
       break;
-    case 1: DrawOutlinedLight(28, 143); break;
-    case 2: DrawOutlinedLight(40, 143); break;
-    case 3: DrawOutlinedLight(52, 143); break;
-    case 4: DrawOutlinedLight(78, 138); break;
-    case 5: DrawAllRoundLight(15, 130, 130, 5); break;
+    case 1:
+      DrawOutlinedLight(28, 143);
+      break;
+    case 2:
+      DrawOutlinedLight(40, 143);
+      break;
+    case 3:
+      DrawOutlinedLight(52, 143);
+      break;
+    case 4:
+      DrawOutlinedLight(78, 138);
+      break;
+    case 5:
+      DrawAllRoundLight(15, 130, 130, 5);
+      break;
     case 6:
       SetColor(4);
       SetFillStyle(kSolidFill, 4);
@@ -42,7 +51,9 @@ void DrawMotorVesselElement(int element) {
       DrawAllRoundLight(4, 55, 90, 5);
       DrawAllRoundLight(4, 55, 105, 5);
       break;
-    case 8: DrawAllRoundLight(15, 55, 110, 5); break;
+    case 8:
+      DrawAllRoundLight(15, 55, 110, 5);
+      break;
     case 9:
       Arc(40, 155, 180, 360, 20);  // rounded stern
       Line(20, 155, 130, 155);     // deck
@@ -54,7 +65,8 @@ void DrawMotorVesselElement(int element) {
       Line(50, 140, 55, 155);  // its division
       Line(55, 140, 55, 80);   // mast
       break;
-    default: break;
+    default:
+      break;
   }
   // Every element leaves the white pen, since the next outline is drawn in the current colour.
   SetColor(15);

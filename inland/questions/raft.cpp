@@ -14,8 +14,8 @@ struct RaftLight {
 
 // Elements 2 to 10: three rows across the raft, each from left to right, the near (lower)
 // end first, then the middle, then just beyond the far end.
-constexpr RaftLight kRaftLights[] = {{22, 148}, {62, 158}, {95, 166}, {58, 115}, {87, 121},
-                                     {115, 129}, {92, 82}, {112, 86}, {132, 90}};
+constexpr RaftLight kRaftLights[] = {{22, 148},  {62, 158}, {95, 166}, {58, 115}, {87, 121},
+                                     {115, 129}, {92, 82},  {112, 86}, {132, 90}};
 
 }  // namespace
 

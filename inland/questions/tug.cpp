@@ -36,27 +36,54 @@ void DrawTugElement(int element) {
       Circle(50, 105, 5);
       FloodFill(51, 105, 15);
       FloodFill(49, 105, 15);
+      // Drawn after the outline (element 6), the yard runs along row 105 through both seeds
+      // and the two fills above find nothing to fill; a seed in each quarter of the disc
+      // fills it all the same. Drawn first, the disc is already white and these do nothing.
+      FloodFill(49, 104, 15);
+      FloodFill(51, 104, 15);
+      FloodFill(49, 106, 15);
+      FloodFill(51, 106, 15);
       break;
-    case 2: DrawSectorLight(15, 50, 115, 5); break;
-    case 3: DrawOutlinedLight(50, 95); break;
-    case 4: DrawSectorLight(2, 38, 140, 5); break;
-    case 5: DrawSectorLight(4, 62, 140, 5); break;
+    case 2:
+      DrawSectorLight(15, 50, 115, 5);
+      // Drawn after the outline, the mast runs through the centre seed and the plain fill
+      // stops at once; one seed each side of the mast fills the light all the same.
+      FloodFill(49, 115, 15);
+      FloodFill(51, 115, 15);
+      break;
+    case 3:
+      DrawOutlinedLight(50, 95);
+      break;
+    case 4:
+      DrawSectorLight(2, 38, 140, 5);
+      break;
+    case 5:
+      DrawSectorLight(4, 62, 140, 5);
+      break;
     case 6:
       DrawTugHull();
       Line(40, 150, 43, 140);  // deckhouse
       Line(43, 140, 57, 140);
       Line(57, 140, 63, 159);
-      Line(50, 140, 50, 95);  // mast
+      Line(50, 140, 50, 95);   // mast
       Line(45, 105, 55, 105);  // yard
       break;
-    case 7: DrawSectorLight(15, 65, 107, 5); break;
+    case 7:
+      DrawSectorLight(15, 65, 107, 5);
+      break;
     case 8:
       DrawOutlinedLight(21, 120);
       Line(21, 120, 21, 142);  // staff
       break;
-    case 9: DrawSectorLight(4, 50, 105, 5); break;
-    case 10: DrawSectorLight(4, 50, 115, 5); break;
-    case 11: DrawSectorLight(2, 50, 105, 5); break;
+    case 9:
+      DrawSectorLight(4, 50, 105, 5);
+      break;
+    case 10:
+      DrawSectorLight(4, 50, 115, 5);
+      break;
+    case 11:
+      DrawSectorLight(2, 50, 105, 5);
+      break;
     case 12:
       // A float on a line out to the fishing gear, marked by a red light.
       Rectangle(110, 165, 140, 170);
@@ -72,16 +99,27 @@ void DrawTugElement(int element) {
       SetFillStyle(kCloseDotFill, 15);
       FloodFill(45, 140, 15);
       break;
-    case 14: DrawSectorLight(2, 40, 95, 5); break;
-    case 15: DrawSectorLight(4, 40, 95, 5); break;
-    case 16: DrawSectorLight(15, 40, 95, 5); break;
-    case 17: DrawSectorLight(2, 40, 105, 5); break;
-    case 18: DrawSectorLight(4, 40, 105, 5); break;
+    case 14:
+      DrawSectorLight(2, 40, 95, 5);
+      break;
+    case 15:
+      DrawSectorLight(4, 40, 95, 5);
+      break;
+    case 16:
+      DrawSectorLight(15, 40, 95, 5);
+      break;
+    case 17:
+      DrawSectorLight(2, 40, 105, 5);
+      break;
+    case 18:
+      DrawSectorLight(4, 40, 105, 5);
+      break;
     case 19:
       DrawSectorLight(2, 10, 150, 5);
       DrawSectorLight(4, 40, 150, 5);
       break;
-    default: break;
+    default:
+      break;
   }
   // Every element leaves the white pen, since the next outline is drawn in the current colour.
   SetColor(15);

@@ -4,13 +4,17 @@
 namespace inland {
 
 void StartUp();
-void ReadAnswerKey();  // from the open key file; used by StartUp
+void ReadAnswerKey();    // from the open key file; used by StartUp
+void ReadSettingsKey();  // SettingsKey from INLAND_EXAM_SETTINGS_KEY, or its default
+void OpenGraphics();     // InitGraph; without a screen the program ends with the driver message
 void ShuffleTickets();
 int RunMain();  // the whole program: start-up, the main loop, EXIT
 
 void ShowTitleScreen();
 
 void RunExam();
+// Draws question CurrentQuestion in the given variant with its own procedure.
+void ShowTicketQuestion(int variant);
 void EnterAnswer(int mode);
 void WaitKeyTimed();
 void ClearQuestionArea();

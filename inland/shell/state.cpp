@@ -27,6 +27,10 @@ char LastKey;
 int16_t BlinkCounter;
 
 int16_t QuestionLineY[15];
+char LineBuffer[kLineLength + 1];
+
+uint8_t SettingsKey;
+std::FILE* AnswerKeyFile;
 
 void ResetState() {
   std::memset(AnswerKey, 0, sizeof AnswerKey);
@@ -46,6 +50,9 @@ void ResetState() {
   LastKey = 0;
   BlinkCounter = 0;
   std::memset(QuestionLineY, 0, sizeof QuestionLineY);
+  std::memset(LineBuffer, 0, sizeof LineBuffer);
+  SettingsKey = 0;
+  AnswerKeyFile = nullptr;
 }
 
 }  // namespace inland

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 namespace inland {
 
@@ -34,6 +35,15 @@ extern int16_t BlinkCounter;
 
 // y of the top edge of the 14 text lines of a question (1..14).
 extern int16_t QuestionLineY[15];
+// The text line being drawn (1..100); one spare byte keeps a full line from touching index 0.
+constexpr int kLineLength = 100;
+extern char LineBuffer[kLineLength + 1];
+
+// The code page 866 byte that opens the examiner's settings (INLAND_EXAM_SETTINGS_KEY).
+constexpr uint8_t kDefaultSettingsKey = '7';
+extern uint8_t SettingsKey;
+// The answer-key file between its opening and its reading at start-up.
+extern std::FILE* AnswerKeyFile;
 
 // Every variable back to zero, as at program start (for tests that run several scenarios).
 void ResetState();

@@ -12,18 +12,30 @@ constexpr bool PatternBit(int pattern, int x, int y) {
   const int slash = (x + y) & 7;      // 0 along "/" diagonals
   const int backslash = (x - y) & 7;  // 0 along "\" diagonals
   switch (pattern) {
-    case 0: return false;                                      // empty
-    case 2: return y < 2;                                      // horizontal lines
-    case 3: return slash == 0;                                 // light "/"
-    case 4: return slash < 3;                                  // heavy "/"
-    case 5: return backslash < 3;                              // heavy "\"
-    case 6: return backslash == 0;                             // light "\"
-    case 7: return x == 0 || y == 0;                           // square hatch
-    case 8: return slash == 0 || backslash == 0;               // diagonal cross-hatch
-    case 9: return ((x + y) & 1) == 0;                         // interleave: checkerboard
-    case 10: return (x == 0 && y == 0) || (x == 4 && y == 4);  // wide dots
-    case 11: return (x & 1) == 0 && (y & 1) == 0;              // close dots
-    default: return true;  // solid, and any pattern number we do not know
+    case 0:
+      return false;  // empty
+    case 2:
+      return y < 2;  // horizontal lines
+    case 3:
+      return slash == 0;  // light "/"
+    case 4:
+      return slash < 3;  // heavy "/"
+    case 5:
+      return backslash < 3;  // heavy "\"
+    case 6:
+      return backslash == 0;  // light "\"
+    case 7:
+      return x == 0 || y == 0;  // square hatch
+    case 8:
+      return slash == 0 || backslash == 0;  // diagonal cross-hatch
+    case 9:
+      return ((x + y) & 1) == 0;  // interleave: checkerboard
+    case 10:
+      return (x == 0 && y == 0) || (x == 4 && y == 4);  // wide dots
+    case 11:
+      return (x & 1) == 0 && (y & 1) == 0;  // close dots
+    default:
+      return true;  // solid, and any pattern number we do not know
   }
 }
 

@@ -1,10 +1,20 @@
 COLREG-72 test questions, variant 7
 $
-Question 1 (text to come)
- @1 yes   @2 no
+"Restricted visibility" in the Rules means any condition in which
+visibility is restricted by:
+
+ @1  fog, mist, falling snow, heavy rainstorms, sandstorms or any other
+     similar causes
+ @2  darkness alone
+ @3  the vessel's own cargo blocking the view from the bridge
 $
-Question 2 (text to come)
- @1 yes   @2 no
+Rule 9 (Narrow channels). A vessel proceeding along the course of a
+narrow channel or fairway shall keep:
+
+ @1  as near to the outer limit of the channel which lies on her
+     starboard side as is safe and practicable
+ @2  in the middle of the channel
+ @3  near the outer limit on her port side
 $
 Question 3 (text to come)
  @1 yes   @2 no

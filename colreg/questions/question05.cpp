@@ -1,0 +1,8 @@
+#include "colreg/questions/question_text.h"
+#include "colreg/questions/questions.h"
+
+namespace colreg {
+
+void DrawQuestion5(int variant) { ShowQuestionText(variant); }
+
+}  // namespace colreg

@@ -1,0 +1,62 @@
+// The plan-view ship symbol of the encounter pictures: a pointed white-edged hull with a
+// rounded cyan stern, optionally with a wake astern.
+#include "colreg/questions/primitives.h"
+#include "platform/graph.h"
+
+namespace colreg {
+
+using namespace platform;
+
+namespace {
+
+// Headings plus or minus an offset are brought back into 0..360 once; 360 itself stays 360,
+// which the arcs treat like 0.
+int WrapAngle(int angle) {
+  if (angle < 0) return angle + 360;
+  if (angle > 360) return angle - 360;
+  return angle;
+}
+
+}  // namespace
+
+void DrawShipSymbol(int heading, int x, int y, int wake) {
+  const int h = heading;
+  ArcCoordsType arc{};
+
+  SetColor(3);
+  Arc(x, y, WrapAngle(h - 40), WrapAngle(h + 40), 15);
+  GetArcCoords(arc);
+  const PointType bowStart{arc.xstart, arc.ystart};
+  const PointType bowEnd{arc.xend, arc.yend};
+
+  Arc(x, y, WrapAngle(h + 140), WrapAngle(h - 140), 15);
+  GetArcCoords(arc);
+  const PointType sternStart{arc.xstart, arc.ystart};
+  const PointType sternEnd{arc.xend, arc.yend};
+
+  Arc(x, y, WrapAngle(h), WrapAngle(h + 1), 25);
+  GetArcCoords(arc);
+  const PointType tip{arc.xstart, arc.ystart};
+
+  SetColor(15);
+  if (wake > 0) {
+    SetLineStyle(kDottedLine, 0, kThickWidth);
+    Arc(x, y, WrapAngle(h + 160), WrapAngle(h - 160), 20);
+    Arc(x, y, WrapAngle(h + 175), WrapAngle(h - 175), 25);
+  }
+  if (wake < 0) {
+    SetLineStyle(kDottedLine, 0, kThickWidth);
+    Arc(x, y, WrapAngle(h + 90), WrapAngle(h - 90), 13);
+  }
+  SetLineStyle(kSolidLine, 0, kNormWidth);
+
+  // FillPoly fills with the current fill style; read it and set it again so that the caller's
+  // pattern and colour are the ones in force.
+  FillSettingsType fill{};
+  GetFillSettings(fill);
+  SetFillStyle(fill.pattern, fill.color);
+  const PointType hull[6] = {tip, bowEnd, sternStart, sternEnd, bowStart, tip};
+  FillPoly(6, hull);
+}
+
+}  // namespace colreg

@@ -1,0 +1,13 @@
+// The two vessels of question 10 seen in three-quarter view, each in a 100 x 100 viewport
+// that the caller sets: the left-hand forms head up and to the right, the mirror forms head up
+// and to the left.
+#pragma once
+
+namespace colreg {
+
+void DrawPerspectiveVessel();
+void DrawPerspectiveVesselMirror();
+void DrawTowedVessel();
+void DrawTowedVesselMirror();
+
+}  // namespace colreg

@@ -1,0 +1,56 @@
+// The countdown of a test run: it advances only while a key is awaited, one second for each
+// change of the clock's second.
+#include "colreg/shell/shell.h"
+#include "colreg/shell/state.h"
+#include "platform/cp866.h"
+#include "platform/crt.h"
+#include "platform/graph.h"
+
+namespace colreg {
+
+using namespace platform;
+
+void TwoDigits(int n) {
+  if (n < 0 || n > 59) return;
+  TensDigit = static_cast<char>('0' + n / 10);
+  UnitsDigit = static_cast<char>('0' + n % 10);
+}
+
+bool TickCountdown() {
+  int hour = 0, minute = 0, second = 0, hundredths = 0;
+  GetTime(hour, minute, second, hundredths);
+  if (second == LastSecond) return true;
+
+  ViewPortType saved{};
+  GetViewSettings(saved);
+  SetViewPort(520, 265, 570, 275, true);
+  LastSecond = static_cast<int16_t>(second);
+  --SecondsLeft;
+
+  bool running = true;
+  if (SecondsLeft < 0) {
+    SetViewPort(300, 265, 500, 275, true);
+    SetColor(14);
+    OutTextXY(2, 2, Language == 'R' ? "ВРЕМЯ ВЫШЛО"_cp866 : "TIME OFF"_cp866);
+    running = false;
+  } else {
+    ClearViewPort();
+    TwoDigits(SecondsLeft / 60);
+    OutTextXY(2, 2, std::string_view(&TensDigit, 1));
+    OutTextXY(12, 2, std::string_view(&UnitsDigit, 1));
+    TwoDigits(SecondsLeft % 60);
+    OutTextXY(32, 2, std::string_view(&TensDigit, 1));
+    OutTextXY(42, 2, std::string_view(&UnitsDigit, 1));
+  }
+  SetViewPort(saved.x1, saved.y1, saved.x2, saved.y2, saved.clip);
+  return running;
+}
+
+void WaitKeyTimed() {
+  bool keyWaiting = KeyPressed();
+  while (!keyWaiting && TickCountdown()) keyWaiting = KeyPressed();
+  // The end of the time arrives as Esc, so it ends the run like the candidate's own Esc.
+  LastKey = keyWaiting ? static_cast<char>(ReadKey()) : static_cast<char>(kKeyEsc);
+}
+
+}  // namespace colreg

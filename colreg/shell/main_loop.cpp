@@ -1,0 +1,70 @@
+// The main program: start-up, then the title screen and its four choices until EXIT.
+#include "colreg/questions/question_text.h"
+#include "colreg/shell/build_settings.h"
+#include "colreg/shell/shell.h"
+#include "colreg/shell/state.h"
+#include "platform/crt.h"
+#include "platform/graph.h"
+
+namespace colreg {
+
+namespace {
+
+void AdvanceColumn() {
+  if (++TicketColumn > kVariantCount) TicketColumn = 1;
+}
+
+void StepColumnBack() {
+  if (--TicketColumn < 1) TicketColumn = kVariantCount;
+}
+
+}  // namespace
+
+int RunMain() {
+  platform::SetProgramName(RussianStart ? "colreg_test_ru" : "colreg_test");
+  FrameDelay = 100;
+  Language = RussianStart ? 'R' : 'E';
+  StartUp();
+  TicketColumn = 1;
+  FirstQuestion = 1;
+  LastQuestion = kQuestionCount;
+  ShuffleTickets();
+  RandomOrder = true;
+
+  while (MenuChoice != '4') {
+    ClearPictureArea();
+    ShowTitleScreen();
+    switch (MenuChoice) {
+      case '1':
+        RunTest();  // logs the ticket before anything else can go wrong
+        ScoreTicket();
+        if (Passed) {
+          ShowPassed();
+        } else {
+          ShowWrongQuestions();
+        }
+        AdvanceColumn();
+        break;
+      case '2':
+        // The review goes over the latest TEST's ticket, one column behind the next one.
+        platform::ClearDevice();
+        ShowWrongQuestions();
+        StepColumnBack();
+        RunReview();
+        AdvanceColumn();
+        break;
+      case '3':
+        RunLanguageAndSettings();
+        break;
+      default:
+        break;
+    }
+  }
+
+  platform::ClearDevice();
+  platform::CloseGraph();
+  CloseFiles();
+  platform::Halt(0);
+}
+
+}  // namespace colreg

@@ -1,0 +1,95 @@
+// CONTROL: the wrongly answered questions of the latest ticket again, each with the candidate's
+// answer and the right one side by side.
+#include <string_view>
+
+#include "colreg/shell/shell.h"
+#include "colreg/shell/state.h"
+#include "platform/cp866.h"
+#include "platform/crt.h"
+#include "platform/graph.h"
+
+namespace colreg {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kAfterKeyPause = 500;  // ms; a held-down key must not race through the review
+
+// Caption and one answer character, as one text.
+void OutCaptionAndDigit(int x, int y, std::string_view caption, char digit) {
+  char text[24];
+  const size_t n = caption.size() < sizeof text - 1 ? caption.size() : sizeof text - 1;
+  caption.copy(text, n);
+  text[n] = digit;
+  OutTextXY(x, y, std::string_view(text, n + 1));
+}
+
+}  // namespace
+
+void DrawReviewHelpBar() {
+  const bool russian = Language == 'R';
+  SetViewPort(0, 320, 639, 339, true);
+  ClearViewPort();
+  SetFillStyle(kSolidFill, 13);
+  FloodFill(0, 0, 15);
+  SetColor(15);
+  Rectangle(0, 0, 630, 19);
+  OutTextXY(200, 8, russian ? "НАЖМИТЕ ЛЮБУЮ КЛАВИШУ. "_cp866 : "PRESS ANY KEY. "_cp866);
+  OutTextXY(450, 8, russian ? "Esc  - выход."_cp866 : "Esc  - exit."_cp866);
+  SetColor(8);
+  OutTextXY(50, 8, russian ? "КОНТРОЛЬ !"_cp866 : "CONTROL !!! "_cp866);
+  SetViewPort(0, 0, 639, 320, true);
+}
+
+void ShowAnswerPair() {
+  const bool russian = Language == 'R';
+  const int v = TicketTable[CurrentQuestion][TicketColumn];
+  SetViewPort(0, 262, 639, 280, true);
+  ClearViewPort();
+  SetColor(15);
+  SetFillStyle(kSolidFill, 13);
+  FloodFill(0, 0, 15);
+  SetViewPort(0, 262, 165, 280, true);
+  OutCaptionAndDigit(53, 6, russian ? "ВАШ ОТВЕТ - "_cp866 : "YOUR answer: "_cp866,
+                     Answers[CurrentQuestion]);
+  SetViewPort(300, 262, 465, 280, true);
+  const char right = AnswerKey[CurrentQuestion][v];
+  // A key entry the key file never filled: show a blank rather than a control character.
+  OutCaptionAndDigit(53, 6, russian ? "ПРАВИЛЬНО - "_cp866 : "TRUE answer: "_cp866,
+                     right == 0 ? ' ' : right);
+  SetViewPort(0, 0, 639, 240, true);
+}
+
+void RunReview() {
+  SetActivePage(1);
+  DrawReviewHelpBar();
+  SetActivePage(0);
+  DrawReviewHelpBar();
+
+  SetColor(14);
+  ViewPortType saved{};
+  GetViewSettings(saved);
+  SetViewPort(191, 280, 639, 300, true);
+  for (int q = FirstQuestion; q <= LastQuestion; ++q)
+    OutTextXY(24 * q, 8, std::string_view(&Answers[q], 1));
+  SetViewPort(saved.x1, saved.y1, saved.x2, saved.y2, saved.clip);
+
+  for (int p = 1; p <= kQuestionCount; ++p) {
+    const int q = QuestionAtPosition(p);
+    if (q == 0 || Correct[q]) continue;
+    // The question side draws on page 0 shown, as in the run.
+    SetVisualPage(0);
+    SetActivePage(0);
+    CurrentQuestion = static_cast<int16_t>(q);
+    ShowCurrentQuestion();
+    // Questions 11 and 12 draw the pair themselves, on both pages of their animation.
+    if (q != 11 && q != 12) ShowAnswerPair();
+    LastKey = static_cast<char>(ReadKey());
+    if (LastKey == static_cast<char>(kKeyEsc)) return;
+    Delay(kAfterKeyPause);
+    while (KeyPressed()) ReadKey();
+  }
+}
+
+}  // namespace colreg

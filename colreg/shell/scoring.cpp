@@ -1,0 +1,17 @@
+// Scoring a ticket against the answer key, question by question over the range.
+#include "colreg/shell/shell.h"
+#include "colreg/shell/state.h"
+
+namespace colreg {
+
+void ScoreTicket() {
+  Passed = true;
+  for (int q = FirstQuestion; q <= LastQuestion; ++q) {
+    const int v = TicketTable[q][TicketColumn];
+    // "?" and a key entry the file never filled match nothing: such questions count wrong.
+    Correct[q] = Answers[q] == AnswerKey[q][v];
+    if (!Correct[q]) Passed = false;
+  }
+}
+
+}  // namespace colreg

@@ -1,0 +1,119 @@
+// VARIANTS: the interface language (with its question-file set) on the graphics screen, then
+// the examiner's settings in text mode: time limit, random or fixed tickets, variant and range.
+#include <string_view>
+
+#include "colreg/shell/shell.h"
+#include "colreg/shell/state.h"
+#include "platform/cp866.h"
+#include "platform/crt.h"
+#include "platform/graph.h"
+
+namespace colreg {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kValueColumn = 22;  // every caption is 21 characters long
+constexpr int kMaxMinutes = 30;
+
+// Reads one key of a stepping loop (an arrow counts as one key); false for Enter.
+bool StepKey() {
+  LastKey = static_cast<char>(ReadKey());
+  if (LastKey == 0) LastKey = static_cast<char>(ReadKey());
+  return LastKey != static_cast<char>(kKeyEnter);
+}
+
+void RewriteValue(int row, long value) {
+  GotoXY(kValueColumn, row);
+  ClrEol();
+  Write(value);
+}
+
+void RewriteValue(int row, std::string_view value) {
+  GotoXY(kValueColumn, row);
+  ClrEol();
+  Write(value);
+}
+
+// Every key but Enter steps the value on; after the highest comes 1.
+template <typename Number>
+void StepNumber(int row, Number& value, int highest) {
+  while (StepKey()) {
+    value = static_cast<Number>(value >= highest ? 1 : value + 1);
+    RewriteValue(row, static_cast<long>(value));
+  }
+}
+
+void ChooseLanguage() {
+  ClearDevice();
+  OutTextXY(50, 0, "ENGLISH(E)");
+  OutTextXY(50, 20, "RUSHIAN(R)");
+  LastKey = static_cast<char>(ReadKey());
+  if (LastKey == 0) LastKey = static_cast<char>(ReadKey());
+  const char chosen = LastKey == 'R' || LastKey == 'r' ? 'R' : 'E';
+  if (OpenQuestionSet(chosen == 'R' ? '_' : '-')) {
+    Language = chosen;
+    return;
+  }
+  // A set with a file missing would stop the first question of that variant; keep the set
+  // and language that work, and tell the examiner in the language asked for.
+  OutTextXY(50, 50, MissingFilesMessage(chosen));
+  ReadKey();
+}
+
+}  // namespace
+
+void RunLanguageAndSettings() {
+  ChooseLanguage();
+
+  CloseGraph();
+  TextColor(3);
+  GotoXY(1, 10);
+  Write(" REZUME:         Enter - Enter             Seek - SPACE");
+  TextColor(15);
+
+  GotoXY(1, 1);
+  Write("   TIME FOR EXAMEN : ");
+  Write(static_cast<long>(AnswerMinutes));
+  StepNumber(1, AnswerMinutes, kMaxMinutes);
+  WriteLn();
+
+  std::string_view answer = "NO ";
+  Write("QUESTION OF RANDOM ?:");
+  Write(answer);
+  while (StepKey()) {
+    answer = answer == "NO " ? "YES" : "NO ";
+    RewriteValue(2, answer);
+  }
+  WriteLn();
+
+  if (answer == "YES") {
+    ShuffleTickets();
+    RandomOrder = true;
+  } else {
+    RandomOrder = false;
+    for (int q = 1; q <= kQuestionCount; ++q) {
+      QuestionOrder[q] = static_cast<uint8_t>(q);
+      for (int c = 1; c <= kVariantCount; ++c) TicketTable[q][c] = static_cast<uint8_t>(c);
+    }
+    TicketColumn = 1;
+
+    Write("    VARIANTS(1-10):  ");
+    Write(static_cast<long>(TicketColumn));
+    StepNumber(3, TicketColumn, kVariantCount);
+    WriteLn();
+    Write(" INITIAL  QUESTION   ");
+    Write(static_cast<long>(FirstQuestion));
+    StepNumber(4, FirstQuestion, kQuestionCount);
+    WriteLn();
+    Write("   FINAL QUESTION    ");
+    Write(static_cast<long>(LastQuestion));
+    StepNumber(5, LastQuestion, kQuestionCount);
+    if (LastQuestion < FirstQuestion) LastQuestion = FirstQuestion;
+  }
+
+  OpenGraphics();
+}
+
+}  // namespace colreg

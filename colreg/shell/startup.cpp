@@ -1,0 +1,124 @@
+// Start-up: the answer key, the question-file set of the build, the results log, graphics and
+// the first state of the tables.
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "colreg/shell/build_settings.h"
+#include "colreg/shell/shell.h"
+#include "colreg/shell/state.h"
+#include "platform/cp866.h"
+#include "platform/crt.h"
+#include "platform/files.h"
+#include "platform/graph.h"
+
+namespace colreg {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kCannotWriteLogExit = 1;
+
+std::FILE* OpenQuestionFile(char set, int variant) {
+  char name[24];
+  std::snprintf(name, sizeof name, "MP\\MPPSS%c%d.pas", set, variant);
+  return std::fopen(ResolveDataPath(name).c_str(), "rb");
+}
+
+// The log must be complete on disk whenever the program stops, however it stops.
+void FlushAndCloseLog() {
+  if (ResultsLog == nullptr) return;
+  std::fflush(ResultsLog);
+  fsync(fileno(ResultsLog));
+  std::fclose(ResultsLog);
+  ResultsLog = nullptr;
+}
+
+void OpenResultsLog() {
+  ResultsLog = std::fopen(ResolveDataPath("PRINT.PAS").c_str(), "wb");
+  if (ResultsLog != nullptr) return;
+  // Without the log no ticket could be kept: say so plainly rather than test unrecorded.
+  WriteLn(Language == 'R' ? "Нельзя записать файл PRINT.PAS !!!"_cp866
+                          : "CANNOT WRITE FILE PRINT.PAS !!!"_cp866);
+  ReadKey();
+  Halt(kCannotWriteLogExit);
+}
+
+}  // namespace
+
+std::string_view MissingFilesMessage(char language) {
+  // Both texts name the English set's pattern, whichever set is missing.
+  return language == 'R' ? "Нет файла аnswers1.pas или mppss-?.pas !!!"_cp866
+                         : "NO FILES  аnswers1.pas OR mppss-?.pas !!!"_cp866;
+}
+
+bool OpenQuestionSet(char set) {
+  std::FILE* opened[kVariantCount + 1] = {};
+  bool allThere = true;
+  for (int v = 1; v <= kVariantCount; ++v) {
+    opened[v] = OpenQuestionFile(set, v);
+    if (opened[v] == nullptr) allThere = false;
+  }
+  if (!allThere) {
+    for (int v = 1; v <= kVariantCount; ++v)
+      if (opened[v] != nullptr) std::fclose(opened[v]);
+    return false;
+  }
+  for (int v = 1; v <= kVariantCount; ++v) {
+    if (QuestionFiles[v] != nullptr) std::fclose(QuestionFiles[v]);
+    QuestionFiles[v] = opened[v];
+  }
+  QuestionSet = set;
+  return true;
+}
+
+void CloseFiles() {
+  FlushAndCloseLog();
+  for (int v = 1; v <= kVariantCount; ++v) {
+    if (QuestionFiles[v] != nullptr) std::fclose(QuestionFiles[v]);
+    QuestionFiles[v] = nullptr;
+  }
+  if (AnswerKeyFile != nullptr) std::fclose(AnswerKeyFile);
+  AnswerKeyFile = nullptr;
+}
+
+void OpenGraphics() {
+  InitGraph(kEgaDriver, kEgaHiMode, "");
+  if (GraphResult() != 0) {
+    WriteLn("NO DRIVER OF GRAF !!!");
+    Halt(0);
+  }
+}
+
+void StartUp() {
+  AtHalt(CloseFiles);
+  AnswerMinutes = 30;
+  ClrScr();
+
+  AnswerKeyFile = std::fopen(ResolveDataPath("MP\\answers1.pas").c_str(), "rb");
+  const bool setThere = OpenQuestionSet(RussianStart ? '_' : '-');
+  if (AnswerKeyFile == nullptr || !setThere) {
+    WriteLn(MissingFilesMessage(Language));
+    ReadKey();
+    Halt(0);
+  }
+
+  ReadAnswerKey();
+  std::fclose(AnswerKeyFile);
+  AnswerKeyFile = nullptr;
+
+  OpenResultsLog();
+  OpenGraphics();
+
+  MenuChoice = '0';
+  for (int q = 1; q <= kQuestionCount; ++q)
+    for (int c = 1; c <= kVariantCount; ++c) TicketTable[q][c] = static_cast<uint8_t>(c);
+  Randomize();
+  for (int q = 1; q <= kQuestionCount; ++q) {
+    Answers[q] = '?';
+    QuestionOrder[q] = static_cast<uint8_t>(q);
+  }
+}
+
+}  // namespace colreg

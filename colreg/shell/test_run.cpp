@@ -1,0 +1,168 @@
+// A TEST run: the questions of the range one screen each, the answer entry with its highlight
+// box, the answer row and the help bar; the ticket goes to the results log at the end.
+#include <utility>
+
+#include "colreg/questions/question_text.h"
+#include "colreg/shell/shell.h"
+#include "colreg/shell/state.h"
+#include "platform/cp866.h"
+#include "platform/crt.h"
+#include "platform/graph.h"
+
+namespace colreg {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kOrderSwaps = 100;  // per position
+
+// A block without answer markers still offers one option, boxed at the start of its first
+// line, so the candidate can confirm and go on.
+constexpr int kNoMarkerBoxX = 20;
+constexpr int kNoMarkerBoxY = 0;
+
+void DrawAnswerRow() {
+  const bool russian = Language == 'R';
+  SetColor(14);
+  SetViewPort(0, 280, 639, 320, true);
+  OutTextXY(15, 8, russian ? "    Ваши ответы:"_cp866 : " Your answers  :"_cp866);
+  OutTextXY(15, 28, russian ? "Вопросы :"_cp866 : "Questions:"_cp866);
+  OutTextXY(215, 28, "1  2  3  4  5  6  7  8  9 10 11 12 13 14 ");
+  SetViewPort(0, 0, 639, 320, true);
+}
+
+void BoxCorner(int& x, int& y) {
+  if (OptionCount == 0) {
+    x = kNoMarkerBoxX;
+    y = kNoMarkerBoxY;
+  } else {
+    x = OptionX[SelectedOption];
+    y = OptionY[SelectedOption];
+  }
+}
+
+bool IsArrow(char scan) {
+  const auto code = static_cast<uint8_t>(scan);
+  return code == kScanLeft || code == kScanRight || code == kScanUp || code == kScanDown;
+}
+
+}  // namespace
+
+void DrawTestHelpBar() {
+  const bool russian = Language == 'R';
+  SetViewPort(0, 320, 639, 339, true);
+  ClearViewPort();
+  SetFillStyle(kSolidFill, 13);
+  FloodFill(0, 0, 15);
+  SetColor(15);
+  Rectangle(0, 0, 630, 19);
+  OutTextXY(50, 8, russian ? "КНОПКИ: ← → ↑ ↓ Enter"_cp866 : "KEYS: ← → ↑ ↓ Enter"_cp866);
+  OutTextXY(350, 8, russian ? "Esc  - выход."_cp866 : "Esc  - exit."_cp866);
+  SetViewPort(0, 0, 639, 320, true);
+}
+
+void SelectAnswer() {
+  const int count = OptionCount == 0 ? 1 : OptionCount;
+  bool armed = false;
+  SelectedOption = 1;
+  SelectedAnswer = '1';
+  for (;;) {
+    // Enter counts only after an arrow on this question: a key typed on for the previous
+    // question must not confirm this one unseen.
+    if ((LastKey == static_cast<char>(kKeyEnter) || LastKey == static_cast<char>(kKeyEsc)) &&
+        armed)
+      break;
+    int x = 0, y = 0;
+    BoxCorner(x, y);
+    SetColor(15);
+    Rectangle(x, y, x + 25, y + 16);
+    SetFillStyle(kSolidFill, 3);
+    FloodFill(x + 2, y + 2, 15);
+
+    WaitKeyTimed();
+    if (LastKey == static_cast<char>(kKeyEsc)) armed = true;
+    if (LastKey != 0) continue;
+    armed = true;
+    LastKey = static_cast<char>(ReadKey());
+    if (!IsArrow(LastKey)) continue;
+
+    SetColor(7);
+    SetFillStyle(kSolidFill, 7);
+    FloodFill(x + 2, y + 2, 15);
+    Rectangle(x, y, x + 25, y + 16);
+    const auto scan = static_cast<uint8_t>(LastKey);
+    if (scan == kScanRight || scan == kScanDown) {
+      ++SelectedOption;
+      ++SelectedAnswer;
+      if (SelectedOption > count) {
+        SelectedOption = 1;
+        SelectedAnswer = '1';
+      }
+    } else {
+      --SelectedOption;
+      if (SelectedOption < 1) {
+        SelectedOption = static_cast<int16_t>(count);
+        SelectedAnswer = static_cast<char>('0' + count);
+      } else {
+        --SelectedAnswer;
+      }
+    }
+  }
+
+  SetColor(15);
+  Answers[CurrentQuestion] = SelectedAnswer;
+  ViewPortType saved{};
+  GetViewSettings(saved);
+  SetViewPort(191, 280, 639, 300, true);
+  OutTextXY(24 * CurrentQuestion, 8, std::string_view(&SelectedAnswer, 1));
+  SetViewPort(saved.x1, saved.y1, saved.x2, saved.y2, saved.clip);
+}
+
+void RunTest() {
+  while (KeyPressed()) ReadKey();  // keys typed at the title screen answer nothing
+  LastKey = ' ';
+
+  for (int page = 0; page <= 1; ++page) {
+    SetActivePage(page);
+    ClearDevice();
+    DrawTestHelpBar();
+    SetViewPort(0, 0, 639, 320, true);
+    SetColor(15);
+    OutTextXY(452, 267, Language == 'R' ? "ТАЙМЕР:"_cp866 : "TIMER: "_cp866);
+  }
+
+  int hour = 0, minute = 0, second = 0, hundredths = 0;
+  GetTime(hour, minute, second, hundredths);
+  LastSecond = static_cast<int16_t>(second);
+  SecondsLeft = static_cast<int16_t>(AnswerMinutes * 60);
+
+  for (int q = 1; q <= kQuestionCount; ++q) {
+    Answers[q] = '?';
+    QuestionOrder[q] = static_cast<uint8_t>(q);
+  }
+  for (int p = 1; p <= kQuestionCount; ++p) {
+    for (int i = 0; i < kOrderSwaps; ++i) {
+      const int a = Random(kQuestionCount) + 1;
+      const int b = Random(kQuestionCount) + 1;
+      std::swap(QuestionOrder[a], QuestionOrder[b]);
+    }
+  }
+
+  for (int p = 1; p <= kQuestionCount; ++p) {
+    const int q = QuestionAtPosition(p);
+    if (q == 0) continue;
+    SetVisualPage(0);
+    SetActivePage(0);
+    CurrentQuestion = static_cast<int16_t>(q);
+    ShowCurrentQuestion();
+    DrawAnswerRow();
+    SelectAnswer();
+    if (LastKey == static_cast<char>(kKeyEsc)) break;
+    LastKey = SelectedAnswer;
+  }
+
+  WriteResultsLog();
+}
+
+}  // namespace colreg

@@ -1,0 +1,162 @@
+// Question 14: which of four pictures shows the lights of a vessel, a pair of tugs or a dredger
+// in the situation the headline names. Variants 4 and 9 also get flashing lights, which the key
+// wait of the run draws at (75, 70) of their panels.
+#include "inland/questions/questions.h"
+#include "inland/questions/vessel_panels.h"
+#include "inland/shell/shell.h"
+#include "inland/shell/state.h"
+#include "platform/cp866.h"
+#include "platform/graph.h"
+
+namespace inland {
+
+using namespace platform;
+using namespace inland::panels;
+
+// What the two light symbols mean, written into the help bar under the pictures. It stays
+// there for the rest of the run.
+void LightLegend() {
+  SetViewPort(0, 281, 639, 319, true);
+  SetColor(15);
+  OutTextXY(340, 25, "- круговой и"_cp866);
+  OutTextXY(490, 25, "- секторный огни."_cp866);
+  DrawAllRoundLight(14, 310, 28, 4);
+  DrawSectorLight(14, 460, 28, 4);
+}
+
+namespace {
+
+// Two tugs made fast side by side: the second stands 40 pixels further right. The lower right
+// part of the panel is blanked first so that the first tug's hull does not show through.
+void DrawTugsAlongsidePanels(const TugPair (&pairs)[4]) {
+  for (int k = 1; k <= 4; ++k) {
+    const int x = PanelX(k);
+    SetPanelViewPort(k);
+    if (k == 1) ClearViewPort();
+    DrawPanelFrame();
+    DrawElements(DrawTugElement, pairs[k - 1].first);
+    SetViewPort(x + 52, 185, x + 144, 234, true);
+    ClearViewPort();
+    SetViewPort(x + 40, 40, x + 150, 240, true);
+    DrawElements(DrawTugElement, pairs[k - 1].second);
+    SetPanelViewPort(k);
+    DrawWaterline();
+  }
+}
+
+}  // namespace
+
+void ShowQuestion14(int variant) {
+  LightLegend();
+  if (variant < 1 || variant > 10) return;
+  AnswerMode = 2;
+  BlankQuestionArea();
+  switch (variant) {
+    case 1: {
+      OutTextXY(
+          1, 20,
+          " 14).  ОГНИ ОДИНОЧНОГО, С МЕХ.ДВИГАТЕЛЕМ СУДНА ДЛИНОЙ МЕНЕЕ 50 м, НА ХОДУ ?"_cp866);
+      static constexpr LightPanel kPanels[4] = {{W(75, 70), G(75, 80), kSides},
+                                                {W(85, 60), W(75, 70), G(75, 80), kSides},
+                                                {W(75, 70), W(75, 80), kSides},
+                                                {W(75, 70), kSides}};
+      DrawLightPanels(kPanels);
+      break;
+    }
+    case 2: {
+      OutTextXY(1, 20, " 14).  ОГНИ НА БУКСИРОВЩИКАХ СОЕДИНЕННЫХ В КИЛЬВАТЕР, НА ХОДУ ?"_cp866);
+      static constexpr TugPair kPairs[4] = {{Els(5, 1, 2, 3, 4, 6), Els(5, 1, 2, 4, 6)},
+                                            {Els(5, 1, 2, 4, 6), Els(2, 1, 6)},
+                                            {Els(7, 1, 2, 4, 5, 6), Els(5, 1, 2, 4, 6)},
+                                            {Els(5, 1, 2, 3, 4, 6), Els(5, 4, 6)}};
+      DrawTugPairPanels(kPairs);
+      break;
+    }
+    case 3: {
+      OutTextXY(1, 20,
+                " 14).  ОГНИ НА ДНОУГЛУБИТЕЛЬНОМ СНАРЯДЕ РАБОТАЮЩЕМ НА ПРАВОЙ СТОРОНЕ"_cp866);
+      OutTextXY(1, 30, "       СУДОВОГО ХОДА ?"_cp866);
+      static constexpr LightPanel kPanels[4] = {{GA(75, 70), GA(50, 120), RA(100, 120)},
+                                                {GA(75, 70), RA(75, 120)},
+                                                {WA(75, 70), RA(50, 120), RA(100, 120)},
+                                                {GA(75, 70), RA(50, 120), RA(100, 120)}};
+      DrawLightPanels(kPanels);
+      break;
+    }
+    case 4: {
+      OutTextXY(5, 5, "14). ОГНИ НА ПАССАЖ.СУДНЕ (РАБОТАЮЩЕМ НА ПЕРЕПРАВЕ) L<50 м НА ХОДУ ?"_cp866);
+      // The flashing yellow light at (75, 70) of panels 1 to 3 comes from the key wait.
+      static constexpr LightPanel kPanels[4] = {
+          {W(75, 80), kSides}, {W(75, 80), W(75, 90), kSides}, {kSides}, {W(75, 80), kSides}};
+      DrawLightPanels(kPanels);
+      break;
+    }
+    case 5: {
+      OutTextXY(1, 20, " 14).  ОГНИ НА БУКСМРОВЩ., СОЕДИНЕННЫХ ЛАГОМ НА ХОДУ ?"_cp866);
+      static constexpr TugPair kPairs[4] = {{Els(1, 2, 4, 5, 6), Els(1, 2, 4, 5, 6)},
+                                            {Els(4, 6), Els(1, 2, 5, 6)},
+                                            {Els(1, 2, 4, 6), Els(1, 2, 5, 6)},
+                                            {Els(4, 5, 6), Els(1, 2, 3, 4, 5, 6)}};
+      DrawTugsAlongsidePanels(kPairs);
+      break;
+    }
+    case 6: {
+      OutTextXY(
+          1, 20,
+          " 14).  КАКИЕ ОГНИ НЕСЕТ ДНОУГЛУБИТЕЛЬНЫЙ СНАРЯД НА ЛЕВОЙ СТОРОНЕ СУДОВОГО ХОДА ?"_cp866);
+      static constexpr LightPanel kPanels[4] = {{GA(75, 70), GA(50, 120), GA(100, 120)},
+                                                {GA(75, 70), WA(50, 120), WA(100, 120)},
+                                                {GA(75, 70), WA(75, 120)},
+                                                {WA(75, 70), GA(50, 120), GA(100, 120)}};
+      DrawLightPanels(kPanels);
+      break;
+    }
+    case 7: {
+      OutTextXY(1, 20, " 14).  ОГНИ НА САМОХОДНОМ ТАНКЕРЕ  НА ХОДУ ?"_cp866);
+      static constexpr LightPanel kPanels[4] = {{W(75, 70), W(75, 80), R(75, 90), kSides},
+                                                {W(75, 80), R(75, 90), kSides},
+                                                {R(75, 80), W(75, 90), kSides},
+                                                {W(75, 80), W(75, 90), kSides}};
+      DrawLightPanels(kPanels);
+      break;
+    }
+    case 8: {
+      OutTextXY(1, 20,
+                " 14).  ОГНИ НА РИФУЛЕРНОМ ЗЕМСНАРЯДЕ РАБОТАЮЩЕМ НА ПРАВОЙ СТОРОНЕ СУДОВОГО"_cp866);
+      OutTextXY(1, 30, "       ХОДА ?"_cp866);
+      // The row of small lights marks the floating pipeline astern of the dredger.
+      static constexpr LightPanel kPanels[4] = {
+          {GA(75, 70), RA(50, 120), RA(100, 120)},
+          {GA(105, 80), RA(80, 120), RA(130, 120), RA(60, 125, 3), RA(40, 125, 3), RA(20, 125, 3)},
+          {GA(105, 80), WA(80, 120), WA(130, 120), RA(60, 125, 3), RA(40, 125, 3), RA(20, 125, 3)},
+          {GA(105, 80), RA(80, 120), RA(130, 120), WA(50, 125, 4), WA(25, 125, 4)}};
+      DrawLightPanels(kPanels);
+      break;
+    }
+    case 9: {
+      OutTextXY(
+          1, 20,
+          " 14).  ОГНИ НА КАТЕРЕ \"СУДОХОДНОЙ ИНСПЕКЦИИ\" ДЛИНОЙ МЕНЕЕ 50 м, НА ХОДУ ?"_cp866);
+      // The flashing light-blue light at (75, 70) of panels 2 and 4 comes from the key wait.
+      static constexpr LightPanel kPanels[4] = {{W(75, 70), RA(75, 80), kSides},
+                                                {kSides},
+                                                {W(75, 80), RA(75, 70), kSides},
+                                                {W(75, 80), kSides}};
+      DrawLightPanels(kPanels);
+      break;
+    }
+    case 10: {
+      OutTextXY(1, 20, " 14).  ОГНИ НА СУДНЕ ЛИШЕННЫМ ВОЗМОЖНОСТИ УПРАВЛЯТЬСЯ, НА ХОДУ ?"_cp866);
+      static constexpr LightPanel kPanels[4] = {
+          {W(75, 70), RA(85, 75, 4), RA(85, 85, 4), kSides},
+          {W(75, 70), W(75, 80), RA(85, 75, 4), RA(85, 85, 4), kSides},
+          {RA(75, 75, 4), RA(75, 85, 4), kSides},
+          {W(75, 70), W(75, 90, 4), RA(75, 80), kSides}};
+      DrawLightPanels(kPanels);
+      break;
+    }
+  }
+  AnswerSpan = 480;
+}
+
+}  // namespace inland

@@ -1,0 +1,79 @@
+// The answer entry: any key but Enter and Esc moves the highlight one option on.
+#include "inland/shell/shell.h"
+#include "inland/shell/state.h"
+#include "platform/crt.h"
+#include "platform/graph.h"
+
+namespace inland {
+
+using namespace platform;
+
+namespace {
+
+bool EntryGoesOn() { return LastKey != kKeyEnter && LastKey != kKeyEsc; }
+
+void NextOption(int step) {
+  SelectionOffset = static_cast<int16_t>(SelectionOffset + step);
+  ++SelectedAnswer;
+  if (SelectionOffset > AnswerSpan) {
+    SelectionOffset = 0;
+    SelectedAnswer = '1';
+  }
+}
+
+void HighlightBox(int x0) {
+  SetColor(15);
+  Rectangle(x0, 85 + SelectionOffset, x0 + 25, 101 + SelectionOffset);
+  SetFillStyle(kSolidFill, 3);
+  FloodFill(x0 + 1, 89 + SelectionOffset, 15);
+}
+
+void UnhighlightBox(int x0) {
+  SetColor(7);
+  SetFillStyle(kSolidFill, 7);
+  FloodFill(x0 + 1, 89 + SelectionOffset, 15);
+  Rectangle(x0, 85 + SelectionOffset, x0 + 25, 101 + SelectionOffset);
+}
+
+void DrawFrame(int color) {
+  SetColor(color);
+  Rectangle(SelectionOffset, 40, SelectionOffset + 150, 240);
+}
+
+}  // namespace
+
+void EnterAnswer(int mode) {
+  SelectionOffset = 0;
+  SelectedAnswer = '1';
+  if (mode == 2) {
+    SetColor(13);
+    SetLineStyle(kSolidLine, 0, kThickWidth);
+    DrawFrame(13);
+    WaitKeyTimed();
+    while (EntryGoesOn()) {
+      DrawFrame(0);
+      NextOption(160);
+      DrawFrame(13);
+      WaitKeyTimed();
+    }
+    SetColor(15);
+    SetLineStyle(kSolidLine, 0, kNormWidth);
+  } else {
+    const int x0 = mode == 1 ? 50 : 210;
+    const int step = mode == 3 ? 15 : 30;
+    HighlightBox(x0);
+    WaitKeyTimed();
+    while (EntryGoesOn()) {
+      UnhighlightBox(x0);
+      NextOption(step);
+      HighlightBox(x0);
+      WaitKeyTimed();
+    }
+    SetColor(15);
+  }
+
+  Answers[CurrentQuestion] = SelectedAnswer;
+  if (LastKey == kKeyEsc) CurrentQuestion = LastQuestion;
+}
+
+}  // namespace inland

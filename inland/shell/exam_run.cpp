@@ -1,0 +1,72 @@
+// The TEST run: the time line, then one question after another with its answer entry.
+#include "inland/questions/questions.h"
+#include "inland/shell/shell.h"
+#include "inland/shell/state.h"
+#include "platform/cp866.h"
+#include "platform/crt.h"
+#include "platform/graph.h"
+
+namespace inland {
+
+using namespace platform;
+
+namespace {
+
+// One character of the time line, drawn where its place is.
+void DrawDigit(int x, int digit) {
+  const char text[1] = {static_cast<char>('0' + digit)};
+  OutTextXY(x, 250, std::string_view(text, 1));
+}
+
+}  // namespace
+
+void ShowTicketQuestion(int variant) {
+  using QuestionProcedure = void (*)(int);
+  static constexpr QuestionProcedure kBuiltIn[kQuestionCount + 1] = {
+      nullptr,        nullptr,        nullptr,        nullptr,        nullptr,
+      nullptr,        nullptr,        nullptr,        nullptr,        ShowQuestion9,
+      ShowQuestion10, ShowQuestion11, ShowQuestion12, ShowQuestion13, ShowQuestion14,
+      ShowQuestion15, ShowQuestion16, ShowQuestion17, ShowQuestion18, ShowQuestion19};
+  if (CurrentQuestion <= 8) {
+    ShowQuestionText(variant);
+  } else {
+    kBuiltIn[CurrentQuestion](variant);
+  }
+}
+
+void RunExam() {
+  ClearDevice();
+  DrawAnswerHelpBar();
+  SetViewPort(0, 0, 639, 280, true);
+
+  SetColor(15);
+  OutTextXY(10, 250, "ВРЕМЯ НА ОТВЕТЫ:     мин."_cp866);
+  if (AnswerMinutes >= 10) {
+    DrawDigit(150, 1);
+    DrawDigit(160, AnswerMinutes % 10);
+  } else {
+    DrawDigit(160, AnswerMinutes);
+  }
+  DrawDigit(560, 0);
+  OutTextXY(490, 250, "ВРЕМЯ:     мин."_cp866);
+
+  int hour = 0, minute = 0, second = 0, hundredths = 0;
+  GetTime(hour, minute, second, hundredths);
+  // A minute is counted when the seconds come round to the one before the start.
+  TickSecond = static_cast<int16_t>(second == 0 ? 59 : second - 1);
+  ElapsedMinutes = 0;
+  TickTaken = false;
+
+  for (int q = 1; q <= kQuestionCount; ++q) Answers[q] = '?';
+
+  // EnterAnswer moves CurrentQuestion to LastQuestion to end the run after an Esc.
+  for (CurrentQuestion = FirstQuestion; CurrentQuestion <= LastQuestion; ++CurrentQuestion) {
+    AnswerMode = 1;
+    ClearQuestionArea();
+    ShowTicketQuestion(TicketTable[CurrentQuestion][TicketColumn]);
+    SetViewPort(0, 0, 639, 280, true);
+    EnterAnswer(AnswerMode);
+  }
+}
+
+}  // namespace inland

@@ -1,0 +1,92 @@
+// The one clock of the program: every key wait of a run polls the time, counts the minutes,
+// ends the run when the time is up, and keeps question 14's flashing lights going.
+#include "inland/questions/primitives.h"
+#include "inland/shell/shell.h"
+#include "inland/shell/state.h"
+#include "platform/cp866.h"
+#include "platform/crt.h"
+#include "platform/graph.h"
+
+namespace inland {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kBlinkCycle = 120;
+
+void CountMinute() {
+  const bool test = MenuChoice == '1';
+  SetColor(15);
+  SetLineStyle(kSolidLine, 0, 0);
+  const int count = ElapsedMinutes + 1;
+  if (count == 10 && test) OutTextXY(550, 250, "1");
+  const char digit[1] = {static_cast<char>('0' + count % 10)};
+  SetViewPort(560, 245, 570, 260, true);
+  if (test) ClearViewPort();
+  SetViewPort(0, 0, 639, 280, true);
+  if (test) {
+    OutTextXY(560, 250, std::string_view(digit, 1));
+    ++ElapsedMinutes;
+  }
+  TickTaken = true;
+  if (AnswerMode == 2) {
+    SetColor(13);
+    SetLineStyle(kSolidLine, 0, kThickWidth);
+  }
+}
+
+void FlashQuestion14Lights() {
+  if (CurrentQuestion != 14) return;
+  const int variant = TicketTable[14][TicketColumn];
+  if (variant == 4) {
+    FlashingLight(14, 75, 110, 5, BlinkCounter);
+    FlashingLight(14, 235, 110, 5, BlinkCounter);
+    FlashingLight(14, 395, 110, 5, BlinkCounter);
+  } else if (variant == 9) {
+    FlashingLight(9, 235, 110, 5, BlinkCounter);
+    FlashingLight(9, 555, 110, 5, BlinkCounter);
+  }
+}
+
+void EndOfTime() {
+  for (int beep = 0; beep < 5; ++beep) {
+    Sound(220);
+    Delay(200);
+    NoSound();
+    Delay(200);
+  }
+  SetColor(15);
+  OutTextXY(5, 270, "ВАШЕ ВРЕМЯ ОКОНЧИЛОСЬ !!!  "_cp866);
+  DrawPressSpaceBar();
+  ReadKey();
+  LastKey = static_cast<char>(kKeyEsc);
+}
+
+}  // namespace
+
+void WaitKeyTimed() {
+  BlinkCounter = 0;
+  bool keyWaiting = false;
+  while (!keyWaiting) {
+    int hour = 0, minute = 0, second = 0, hundredths = 0;
+    GetTime(hour, minute, second, hundredths);
+    if (ElapsedMinutes == AnswerMinutes) {
+      EndOfTime();
+      return;
+    }
+    if (second == TickSecond && !TickTaken) {
+      CountMinute();
+    } else if (second != TickSecond) {
+      TickTaken = false;
+    }
+    keyWaiting = KeyPressed();
+    BlinkCounter = static_cast<int16_t>(BlinkCounter == kBlinkCycle ? 1 : BlinkCounter + 1);
+    FlashQuestion14Lights();
+  }
+  LastKey = static_cast<char>(ReadKey());
+  if (LastKey == 0) LastKey = static_cast<char>(ReadKey());
+  if (MenuChoice == '2') SetLineStyle(kSolidLine, 0, 0);
+}
+
+}  // namespace inland

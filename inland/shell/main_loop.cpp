@@ -1,0 +1,50 @@
+// The main program: start-up, then the title screen and its four choices until EXIT.
+#include "inland/shell/shell.h"
+#include "inland/shell/state.h"
+#include "platform/crt.h"
+#include "platform/graph.h"
+
+namespace inland {
+
+int RunMain() {
+  platform::SetProgramName("inland_exam");
+  StartUp();
+  FirstQuestion = 1;
+  LastQuestion = kQuestionCount;
+  ShuffleTickets();
+
+  while (MenuChoice != '4') {
+    BlankQuestionArea();
+    ShowTitleScreen();
+    switch (MenuChoice) {
+      case '1':
+        // The column advances before use, so a fresh shuffle's column 1 is served last.
+        if (++TicketColumn > kVariantCount) {
+          ShuffleTickets();
+          TicketColumn = 1;
+        }
+        RunExam();
+        ScoreTicket();
+        if (Passed) {
+          ShowPassed();
+        } else {
+          ShowWrongQuestions();
+        }
+        break;
+      case '2':
+        RunReview();
+        break;
+      case '3':
+        RunSettings();
+        break;
+      default:
+        break;
+    }
+  }
+
+  platform::ClearDevice();
+  platform::CloseGraph();
+  platform::Halt(0);
+}
+
+}  // namespace inland

@@ -1,0 +1,53 @@
+// The fixed parts of the exam screen: the question panel and the two bottom bands.
+#include "inland/shell/shell.h"
+#include "inland/shell/state.h"
+#include "platform/cp866.h"
+#include "platform/graph.h"
+
+namespace inland {
+
+using namespace platform;
+
+void ClearQuestionArea() {
+  SetViewPort(0, 0, 639, 242, true);
+  ClearViewPort();
+  SetFillStyle(kSolidFill, 7);
+  FloodFill(0, 0, 15);
+  Rectangle(0, 0, 630, 239);
+  SetColor(5);
+  SetViewPort(0, 0, 639, 280, true);
+}
+
+void BlankQuestionArea() {
+  SetViewPort(0, 0, 639, 242, true);
+  SetFillStyle(kSolidFill, 0);
+  SetColor(15);
+  ClearViewPort();
+  SetViewPort(0, 0, 639, 280, true);
+}
+
+void DrawAnswerHelpBar() {
+  SetViewPort(0, 281, 639, 319, true);
+  ClearViewPort();
+  OutTextXY(50, 10, "Enter  - ввод  ответа."_cp866);
+  OutTextXY(350, 10, "Esc  - выход в меню."_cp866);
+  OutTextXY(50, 25, "Пробел - выбор ответа."_cp866);
+  SetFillStyle(kSolidFill, 13);
+  FloodFill(0, 0, 15);
+  SetColor(15);
+  Rectangle(0, 0, 630, 38);
+  SetViewPort(0, 0, 639, 240, true);
+}
+
+void DrawPressSpaceBar() {
+  SetViewPort(0, 280, 639, 319, true);
+  ClearViewPort();
+  SetColor(15);
+  SetFillStyle(kSolidFill, 13);
+  FloodFill(0, 0, 15);
+  OutTextXY(350, 25, "Esc  - выход в меню."_cp866);
+  OutTextXY(50, 25, "НАЖМИТЕ ПРОБЕЛ."_cp866);
+  SetViewPort(0, 0, 639, 240, true);
+}
+
+}  // namespace inland

@@ -1,0 +1,55 @@
+// CONTROL: the wrongly answered questions of the last TEST again, with both answers.
+#include "inland/shell/shell.h"
+#include "inland/shell/state.h"
+#include "platform/cp866.h"
+#include "platform/crt.h"
+#include "platform/graph.h"
+
+namespace inland {
+
+using namespace platform;
+
+namespace {
+
+// A label followed by one answer character, as one string for the trace and the screen.
+void DrawAnswer(std::string_view label, char answer) {
+  char text[32];
+  const std::size_t n = label.size() < sizeof text - 1 ? label.size() : sizeof text - 1;
+  label.copy(text, n);
+  text[n] = answer;
+  OutTextXY(53, 10, std::string_view(text, n + 1));
+}
+
+}  // namespace
+
+void ShowAnswerPair() {
+  const int q = CurrentQuestion;
+  SetViewPort(0, 240, 639, 260, true);
+  ClearViewPort();
+  SetColor(15);
+  SetFillStyle(kSolidFill, 13);
+  FloodFill(0, 0, 15);
+  SetViewPort(0, 240, 160, 260, true);
+  DrawAnswer("ВАШ ОТВЕТ - "_cp866, Answers[q]);
+  SetViewPort(300, 240, 460, 260, true);
+  DrawAnswer("ПРАВИЛЬНО - "_cp866, AnswerKey[q][TicketTable[q][TicketColumn]]);
+  SetViewPort(0, 0, 639, 240, true);
+  WaitKeyTimed();
+  if (LastKey == kKeyEsc) CurrentQuestion = LastQuestion;
+}
+
+void RunReview() {
+  ElapsedMinutes = 0;
+  // A fixed variant 1 leaves the column at 0 until the next TEST advances it.
+  if (TicketColumn == 0) TicketColumn = 1;
+  ScoreTicket();
+  DrawPressSpaceBar();
+  for (CurrentQuestion = FirstQuestion; CurrentQuestion <= LastQuestion; ++CurrentQuestion) {
+    if (Correct[CurrentQuestion]) continue;
+    ClearQuestionArea();
+    ShowTicketQuestion(TicketTable[CurrentQuestion][TicketColumn]);
+    ShowAnswerPair();
+  }
+}
+
+}  // namespace inland

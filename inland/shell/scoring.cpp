@@ -1,0 +1,18 @@
+// Scoring: the ticket is passed only when every question of the range is right.
+#include "inland/shell/shell.h"
+#include "inland/shell/state.h"
+
+namespace inland {
+
+void ScoreTicket() {
+  Passed = true;
+  for (CurrentQuestion = FirstQuestion; CurrentQuestion <= LastQuestion; ++CurrentQuestion) {
+    const int q = CurrentQuestion;
+    const int v = TicketTable[q][TicketColumn];
+    // "?" and a key entry the file never filled (code 0) match nothing.
+    Correct[q] = Answers[q] == AnswerKey[q][v];
+    if (!Correct[q]) Passed = false;
+  }
+}
+
+}  // namespace inland

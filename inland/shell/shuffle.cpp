@@ -1,0 +1,21 @@
+// Shuffling the ticket table: each question's row of variants is mixed on its own.
+#include "inland/shell/shell.h"
+#include "inland/shell/state.h"
+#include "platform/crt.h"
+
+namespace inland {
+
+void ShuffleTickets() {
+  for (int q = 1; q <= kQuestionCount; ++q) {
+    for (int n = 0; n < 100; ++n) {
+      const int a = platform::Random(10) + 1;
+      const int b = platform::Random(10) + 1;
+      const uint8_t held = TicketTable[q][a];
+      TicketTable[q][a] = TicketTable[q][b];
+      TicketTable[q][b] = held;
+    }
+  }
+  TicketColumn = 1;
+}
+
+}  // namespace inland

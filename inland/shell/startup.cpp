@@ -1,0 +1,94 @@
+// Start-up: defaults, the check that every data file is there, the answer key, graphics.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "inland/shell/shell.h"
+#include "inland/shell/state.h"
+#include "platform/cp866.h"
+#include "platform/crt.h"
+#include "platform/files.h"
+#include "platform/graph.h"
+
+namespace inland {
+
+using namespace platform;
+
+namespace {
+
+// The line positions of a text question: four question lines 10 apart, then the option lines
+// 15 apart so that each two-line option lines up with its 30-pixel answer box.
+void FillQuestionLineY() {
+  for (int j = 1; j <= 4; ++j) QuestionLineY[j] = static_cast<int16_t>(10 * j);
+  for (int j = 5; j <= 14; ++j) QuestionLineY[j] = static_cast<int16_t>(90 + 15 * (j - 5));
+}
+
+bool CanOpen(const char* dosPath) {
+  std::FILE* f = std::fopen(ResolveDataPath(dosPath).c_str(), "rb");
+  if (f == nullptr) return false;
+  std::fclose(f);
+  return true;
+}
+
+}  // namespace
+
+void ReadSettingsKey() {
+  SettingsKey = kDefaultSettingsKey;
+  const char* value = std::getenv("INLAND_EXAM_SETTINGS_KEY");
+  if (value == nullptr || value[0] == '\0') return;
+  // The examiner types the variable in a UTF-8 terminal; the keyboard delivers code page 866.
+  const std::string key = Utf8ToCp866(value);
+  const bool unknown = key == "?" && std::strcmp(value, "?") != 0;
+  if (key.size() != 1 || unknown || static_cast<uint8_t>(key[0]) < 32) {
+    // A key nobody can type would lock the settings away; keep the documented default.
+    std::fprintf(stderr,
+                 "inland_exam: INLAND_EXAM_SETTINGS_KEY must be one character; "
+                 "using the default key %c\n",
+                 kDefaultSettingsKey);
+    return;
+  }
+  SettingsKey = static_cast<uint8_t>(key[0]);
+}
+
+void OpenGraphics() {
+  InitGraph(kEgaDriver, kEgaHiMode, "");
+  if (GraphResult() != 0) {
+    WriteLn("НЕТ ДРАЙВЕРА !!!"_cp866);
+    Halt(0);
+  }
+}
+
+void StartUp() {
+  AnswerMinutes = 15;
+  FillQuestionLineY();
+  ReadSettingsKey();
+  ClrScr();
+
+  AnswerKeyFile = std::fopen(ResolveDataPath("VP\\answers").c_str(), "rb");
+  bool allThere = AnswerKeyFile != nullptr;
+  for (int v = 1; v <= kVariantCount; ++v) {
+    char name[16];
+    std::snprintf(name, sizeof name, "VP\\VVP-%d", v);
+    if (!CanOpen(name)) allThere = false;
+  }
+  if (!allThere) {
+    WriteLn("Нет файла аnswers или VVP-? !!!"_cp866);
+    ReadKey();
+    Halt(0);
+  }
+
+  ReadAnswerKey();
+  std::fclose(AnswerKeyFile);
+  AnswerKeyFile = nullptr;
+
+  OpenGraphics();
+
+  MenuChoice = '0';
+  for (int q = 1; q <= kQuestionCount; ++q)
+    for (int c = 1; c <= kVariantCount; ++c) TicketTable[q][c] = static_cast<uint8_t>(c);
+
+  Randomize();
+  for (int q = 1; q <= kQuestionCount; ++q) Answers[q] = '?';
+}
+
+}  // namespace inland

@@ -1,0 +1,109 @@
+// The title screen between activities: banner, emblem, title, credits and the menu bar.
+#include "common/menu_bar.h"
+#include "inland/shell/shell.h"
+#include "inland/shell/state.h"
+#include "platform/cp866.h"
+#include "platform/graph.h"
+
+namespace inland {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kCornerRadius = 7;
+
+// The centre's badge: a rounded white plate with a blue anchor over two waves. The straight
+// edges are drawn between the arcs' own end points, so the outline is closed whatever the arc
+// rounding, and the fill cannot leak into the blue band.
+void DrawEmblem() {
+  struct Corner {
+    int x, y, from, to;
+  };
+  constexpr Corner kCorners[4] = {
+      {165, 12, 0, 90}, {73, 12, 90, 180}, {73, 43, 180, 270}, {165, 43, 270, 360}};
+  ArcCoordsType ends[4];
+  SetColor(15);
+  for (int i = 0; i < 4; ++i) {
+    Arc(kCorners[i].x, kCorners[i].y, kCorners[i].from, kCorners[i].to, kCornerRadius);
+    GetArcCoords(ends[i]);
+  }
+  // Counter-clockwise: each arc's end meets the next arc's start.
+  for (int i = 0; i < 4; ++i) {
+    const ArcCoordsType& a = ends[i];
+    const ArcCoordsType& b = ends[(i + 1) % 4];
+    Line(a.xend, a.yend, b.xstart, b.ystart);
+  }
+  SetFillStyle(kSolidFill, 15);
+  FloodFill(119, 27, 15);
+
+  SetColor(1);
+  Line(119, 10, 119, 32);      // shank
+  Line(112, 14, 126, 14);      // stock
+  Circle(119, 8, 2);           // ring
+  Arc(119, 25, 180, 360, 10);  // arms
+  Line(109, 25, 106, 22);      // flukes
+  Line(129, 25, 132, 22);
+  for (int wave = 0; wave < 2; ++wave) {
+    const int y = 40 + 5 * wave;
+    for (int x = 78; x < 160; x += 12) Arc(x + 6, y, 0, 180, 6);
+  }
+  SetColor(15);
+}
+
+}  // namespace
+
+void ShowTitleScreen() {
+  SetBkColor(3);
+  ClearDevice();
+  SetColor(15);
+
+  SetViewPort(0, 0, 639, 55, true);
+  SetFillStyle(kSolidFill, 1);
+  FloodFill(0, 0, 15);
+
+  SetTextStyle(kSmallFont, kHorizDir, 0);
+  OutTextXY(350, 7, "УЧЕБНО-ТРЕНАЖЕРНЫЙ ЦЕНТР"_cp866);
+  OutTextXY(350, 22, "РЕЧНОГО ФЛОТА"_cp866);
+  OutTextXY(350, 37, "КАФЕДРА СУДОВОЖДЕНИЯ"_cp866);
+
+  DrawEmblem();
+
+  SetViewPort(0, 65, 639, 68, true);
+  SetFillStyle(kSolidFill, 2);
+  FloodFill(0, 0, 15);
+
+  SetViewPort(0, 0, 639, 340, true);
+  SetFillStyle(kSolidFill, 7);
+  SetColor(15);
+  Rectangle(1, 284, 638, 300);
+  Rectangle(99, 284, 501, 300);
+  FloodFill(102, 286, 15);
+
+  SetColor(6);
+  SetTextStyle(kTriplexFont, kHorizDir, 0);
+  OutTextXY(5, 80, "             ЭКЗАМЕН  "_cp866);
+  OutTextXY(5, 140, "      ПО ПРАВИЛАМ ПЛАВАНИЯ"_cp866);
+  OutTextXY(5, 200, "  ПО ВНУТРЕННИМ ВОДНЫМ ПУТЯМ"_cp866);
+
+  SetTextStyle(kSansSerifFont, kHorizDir, 0);
+  OutTextXY(0, 305, "Составители: методический отдел центра"_cp866);
+
+  SetTextStyle(kDefaultFont, kHorizDir, 0);
+  OutTextXY(0, 325, "г. Приреченск, 1995"_cp866);
+
+  SetColor(4);
+  OutTextXY(1, 290, "    MEНЮ: "_cp866);
+  OutTextXY(501, 290, " Кнопки:←→ Enter"_cp866);
+
+  SetColor(15);
+  OutTextXY(100, 290, "    TEСT"_cp866);
+  OutTextXY(200, 290, "   КОНТРОЛЬ"_cp866);
+  OutTextXY(300, 290, "   ВАРИАНТЫ"_cp866);
+  OutTextXY(400, 290, "    ВЫХОД"_cp866);
+
+  MenuChoice = common::RunMenuBar();
+  SetBkColor(0);
+}
+
+}  // namespace inland

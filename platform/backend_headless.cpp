@@ -1,0 +1,120 @@
+// The headless backend of the test harness: no window and no audio; keys from a key script
+// (EXAM_KEYS) on a simulated clock, or from the terminal when no script is given.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "backends.h"
+#include "key_script.h"
+#include "snapshot.h"
+#include "terminal.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kExhaustedExitCode = 3;
+constexpr int kBadScriptExitCode = 4;
+constexpr int64_t kDefaultClockMs = 10LL * 60 * 60 * 1000;  // 10:00:00.00
+// Pace of a poll loop when a person types at the terminal.
+constexpr int kTerminalPollMs = 10;
+
+int64_t StartClock() {
+  const char* text = std::getenv("EXAM_CLOCK");
+  if (text == nullptr || *text == '\0') return kDefaultClockMs;
+  if (auto ms = ParseClock(text)) return *ms;
+  std::fprintf(stderr, "EXAM_CLOCK=%s is not HH:MM:SS.hh; starting at 10:00:00.00\n", text);
+  return kDefaultClockMs;
+}
+
+[[noreturn]] void EndOfKeys(const char* why) {
+  std::fprintf(stderr, "%s\n", why);
+  Halt(kExhaustedExitCode);
+}
+
+class HeadlessBackend final : public Backend {
+ public:
+  HeadlessBackend() : clock_(KeyScript{}, StartClock()) {
+    const char* keys = std::getenv("EXAM_KEYS");
+    if (keys == nullptr || *keys == '\0') return;
+    std::ifstream in(keys, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "cannot read the key script %s\n", keys);
+      std::exit(kBadScriptExitCode);
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto script = ParseKeyScript(text.str(), error);
+    if (!script) {
+      std::fprintf(stderr, "key script %s: %s\n", keys, error.c_str());
+      std::exit(kBadScriptExitCode);
+    }
+    clock_ = ScriptedKeyboard(std::move(*script), clock_.NowMs());
+    scripted_ = true;
+    if (const char* dir = std::getenv("EXAM_SNAP_DIR"); dir != nullptr && *dir != '\0')
+      snapDir_ = dir;
+  }
+
+  bool OpenGraphics() override { return true; }
+  void CloseGraphics() override {}
+  void Present() override {}  // nothing to show; snapshots render on demand
+
+  void ConsoleOutput(std::string_view cp866Text, bool newLine) override {
+    // A scripted run keeps the terminal quiet; a person at the terminal sees the console.
+    if (!scripted_ && (!cp866Text.empty() || newLine)) terminal::Write(cp866Text, newLine);
+  }
+
+  bool KeyWaiting() override {
+    if (!scripted_) {
+      clock_.Sleep(1);
+      return terminal::KeyWaiting(terminal::InputEnded() ? 0 : kTerminalPollMs);
+    }
+    bool pending = clock_.Poll();
+    if (clock_.IdleTooLong()) EndOfKeys("key script exhausted");
+    return pending;
+  }
+
+  uint8_t NextKey() override {
+    if (!scripted_) {
+      int key = terminal::NextKey();
+      if (key < 0) EndOfKeys("keyboard input ended");
+      return static_cast<uint8_t>(key);
+    }
+    ScriptedKeyboard::Read read = clock_.Next();
+    for (const auto& name : read.snaps) Snap(name);
+    if (read.exhausted) EndOfKeys("key script exhausted");
+    return read.code;
+  }
+
+  void Tone(int) override {}
+  void Silence() override {}
+
+  TimeOfDay Now() override {
+    int64_t ms = clock_.NowMs() % kMsPerDay;
+    return {static_cast<int>(ms / 3600000), static_cast<int>(ms / 60000 % 60),
+            static_cast<int>(ms / 1000 % 60), static_cast<int>(ms / 10 % 100)};
+  }
+
+  void Sleep(int milliseconds) override { clock_.Sleep(milliseconds); }
+
+ private:
+  void Snap(const std::string& name) {
+    std::error_code ignored;
+    std::filesystem::create_directories(snapDir_, ignored);
+    SaveVisibleScreen((std::filesystem::path(snapDir_) / (name + ".png")).string());
+  }
+
+  ScriptedKeyboard clock_;
+  bool scripted_ = false;
+  std::string snapDir_ = ".";
+};
+
+}  // namespace
+
+Backend* MakeHeadlessBackend() { return new HeadlessBackend(); }
+
+}  // namespace platform

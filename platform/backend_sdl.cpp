@@ -1,0 +1,347 @@
+// The window backend: an SDL2 window showing the 640 x 350 page as a 4:3 picture, the PC
+// keyboard's codes from SDL's key and text events, a square-wave tone for the speaker, and the
+// wall clock. While no window can be had, the console and keys use the terminal.
+#include <SDL.h>
+#include <sys/time.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <string>
+
+#include "backends.h"
+#include "cp866.h"
+#include "snapshot.h"
+#include "surface.h"
+#include "terminal.h"
+
+namespace platform {
+
+namespace {
+
+// One KeyPressed poll takes this long unless a key comes first. inland_exam's flashing light is
+// lit for 19 of 120 polls: at 10 ms a poll that is a 1.2 s cycle with a 0.19 s flash, a steady
+// blink, and a waiting program sleeps in the event wait nearly all the time.
+constexpr Uint32 kPollPeriodMs = 10;
+constexpr int kAudioRate = 48000;
+constexpr float kToneVolume = 0.15f;
+
+struct ExtendedKey {
+  SDL_Keycode key;
+  uint8_t scan;
+};
+constexpr ExtendedKey kExtendedKeys[] = {
+    {SDLK_UP, 72},  {SDLK_DOWN, 80},   {SDLK_LEFT, 75},     {SDLK_RIGHT, 77},  {SDLK_HOME, 71},
+    {SDLK_END, 79}, {SDLK_PAGEUP, 73}, {SDLK_PAGEDOWN, 81}, {SDLK_INSERT, 82}, {SDLK_DELETE, 83},
+    {SDLK_F1, 59},  {SDLK_F2, 60},     {SDLK_F3, 61},       {SDLK_F4, 62},     {SDLK_F5, 63},
+    {SDLK_F6, 64},  {SDLK_F7, 65},     {SDLK_F8, 66},       {SDLK_F9, 67},     {SDLK_F10, 68},
+};
+
+constexpr ExtendedKey kKeypadKeys[] = {
+    {SDLK_KP_8, 72}, {SDLK_KP_2, 80}, {SDLK_KP_4, 75}, {SDLK_KP_6, 77}, {SDLK_KP_7, 71},
+    {SDLK_KP_1, 79}, {SDLK_KP_9, 73}, {SDLK_KP_3, 81}, {SDLK_KP_0, 82}, {SDLK_KP_PERIOD, 83},
+};
+
+// Keys that give a control code; printable characters come through text input instead, so that
+// they follow the user's keyboard layout and no key arrives twice.
+struct ControlKey {
+  SDL_Keycode key;
+  uint8_t code;
+};
+constexpr ControlKey kControlKeys[] = {
+    {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_ESCAPE, 27}, {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},
+};
+
+class WindowBackend final : public Backend {
+ public:
+  bool OpenGraphics() override { return EnsureWindow(); }
+  void CloseGraphics() override { dirty_ = true; }
+
+  void Present() override {
+    if (window_ == nullptr) return;
+    RenderVisibleScreen(frame_);
+    // A waiting program presents at every poll; only a changed picture costs an upload.
+    if (!dirty_ && std::memcmp(frame_, shown_, sizeof frame_) == 0) return;
+    std::memcpy(shown_, frame_, sizeof frame_);
+    dirty_ = false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+      for (int y = 0; y < kScreenHeight; ++y) {
+        auto* line = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(pixels) + y * pitch);
+        for (int x = 0; x < kScreenWidth; ++x)
+          line[x] = 0xFF000000u | kEgaPalette[frame_[y][x] & 15];
+      }
+      SDL_UnlockTexture(texture_);
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
+  void ConsoleOutput(std::string_view cp866Text, bool newLine) override {
+    // The text screen memory already holds it; a window shows it at the next wait.
+    if (EnsureWindow()) return;
+    if (!cp866Text.empty() || newLine) terminal::Write(cp866Text, newLine);
+  }
+
+  bool KeyWaiting() override {
+    if (window_ == nullptr) return terminal::KeyWaiting(kPollPeriodMs);
+    // Measured from the end of the previous poll, so the program's own drawing between polls
+    // does not stretch the rhythm.
+    Uint32 deadline = lastPoll_ + kPollPeriodMs;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+    while (keys_.empty()) {
+      Uint32 now = SDL_GetTicks();
+      if (static_cast<Sint32>(deadline - now) <= 0) break;
+      if (SDL_WaitEventTimeout(&event, static_cast<int>(deadline - now))) Handle(event);
+    }
+    lastPoll_ = SDL_GetTicks();
+    return !keys_.empty();
+  }
+
+  uint8_t NextKey() override {
+    if (window_ == nullptr) {
+      int key = terminal::NextKey();
+      if (key < 0) {
+        std::fprintf(stderr, "keyboard input ended\n");
+        Halt(3);
+      }
+      return static_cast<uint8_t>(key);
+    }
+    SDL_Event event;
+    while (keys_.empty())
+      if (SDL_WaitEventTimeout(&event, 100)) Handle(event);
+    uint8_t code = keys_.front();
+    keys_.pop_front();
+    return code;
+  }
+
+  void Tone(int hertz) override {
+    if (hertz <= 0) return Silence();
+    if (!EnsureAudio()) return;
+    toneHertz_ = hertz;
+  }
+
+  void Silence() override { toneHertz_ = 0; }
+
+  TimeOfDay Now() override {
+    timeval now{};
+    gettimeofday(&now, nullptr);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(now.tv_usec / 10000)};
+  }
+
+  void Sleep(int milliseconds) override {
+    Uint32 deadline = SDL_GetTicks() + static_cast<Uint32>(milliseconds);
+    if (window_ == nullptr) {
+      SDL_Delay(static_cast<Uint32>(milliseconds));
+      return;
+    }
+    // The window stays alive during a pause; keys typed meanwhile wait in the queue.
+    SDL_Event event;
+    for (;;) {
+      Uint32 now = SDL_GetTicks();
+      if (static_cast<Sint32>(deadline - now) <= 0) break;
+      if (SDL_WaitEventTimeout(&event, static_cast<int>(deadline - now))) Handle(event);
+    }
+  }
+
+ private:
+  bool EnsureWindow() {
+    if (window_ != nullptr) return true;
+    if (windowFailed_) return false;
+    windowFailed_ = true;  // one attempt: a missing display does not appear later
+    if (!DisplayNamed()) return false;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (InvisibleDriver()) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      return false;
+    }
+
+    // About 80 % of the desktop height, 4:3 like the monitor the page was made for.
+    int height = 700;
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) height = desktop.h * 4 / 5;
+    int width = height * 4 / 3;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && width > desktop.w) {
+      width = desktop.w * 9 / 10;
+      height = width * 3 / 4;
+    }
+    std::string title(ProgramName());
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_RESIZABLE);
+    if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ != nullptr)
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   kScreenWidth, kScreenHeight);
+    if (texture_ == nullptr) {
+      std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
+      if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+      if (window_ != nullptr) SDL_DestroyWindow(window_);
+      renderer_ = nullptr, window_ = nullptr;
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      return false;
+    }
+    // The 640 x 350 page is stretched to 4:3; a window of another shape gets black bars.
+    SDL_RenderSetLogicalSize(renderer_, 640, 480);
+    SDL_StartTextInput();
+    windowFailed_ = false;
+    dirty_ = true;
+    lastPoll_ = SDL_GetTicks();
+    QuitSdlAtExit();
+    return true;
+  }
+
+  // After the program's own exit hooks, which may still draw or sound.
+  static void QuitSdlAtExit() {
+    static bool registered = false;
+    if (!registered) std::atexit(SDL_Quit);
+    registered = true;
+  }
+
+  // A desktop session names its display; without one SDL would try a console driver that can
+  // take over the machine's screen, or print errors about Wayland to the user's terminal.
+  static bool DisplayNamed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+      if (const char* value = std::getenv(name); value != nullptr && *value != '\0') return true;
+    return false;
+  }
+
+  // SDL falls back to drivers that draw nowhere; a window nobody sees is no screen, unless
+  // asked for by name.
+  static bool InvisibleDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return true;
+    bool invisible = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    return invisible && (requested == nullptr || std::strcmp(requested, driver) != 0);
+  }
+
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        // Closing the window is the examiner's way out: an orderly end, files flushed.
+        Halt(0);
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          dirty_ = true;
+          Present();
+        }
+        break;
+      case SDL_KEYDOWN:
+        HandleKey(event.key.keysym);
+        break;
+      case SDL_TEXTINPUT:
+        HandleText(event.text.text);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void HandleKey(const SDL_Keysym& key) {
+    if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT)) {
+      bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+      SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      dirty_ = true;
+      return;
+    }
+    if (key.sym == SDLK_F12) {
+      SaveVisibleScreen(NextScreenshotName("."));
+      return;
+    }
+    for (const auto& k : kControlKeys)
+      if (k.key == key.sym) return keys_.push_back(k.code);
+    // Without Num Lock the keypad is a second set of cursor keys (with it, its digits come as
+    // text input).
+    if (!(key.mod & KMOD_NUM))
+      for (const auto& k : kKeypadKeys)
+        if (k.key == key.sym) {
+          keys_.push_back(0);
+          keys_.push_back(k.scan);
+          return;
+        }
+    for (const auto& k : kExtendedKeys)
+      if (k.key == key.sym) {
+        keys_.push_back(0);
+        keys_.push_back(k.scan);
+        return;
+      }
+  }
+
+  void HandleText(const char* utf8) {
+    std::string cp866 = Utf8ToCp866(utf8);
+    for (char c : cp866)
+      if (c != '?' || std::strchr(utf8, '?') != nullptr) keys_.push_back(static_cast<uint8_t>(c));
+  }
+
+  bool EnsureAudio() {
+    if (audio_ != 0) return true;
+    if (audioFailed_) return false;
+    audioFailed_ = true;  // a machine without sound runs silently, and asks only once
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    SDL_AudioSpec want{};
+    want.freq = kAudioRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 1;
+    want.samples = 512;  // about 10 ms: a beep starts and stops with its Sound and NoSound
+    want.callback = &WindowBackend::FillAudio;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (audio_ == 0) return false;
+    audioRate_ = have.freq;
+    QuitSdlAtExit();
+    audioFailed_ = false;
+    SDL_PauseAudioDevice(audio_, 0);
+    return true;
+  }
+
+  static void FillAudio(void* self, Uint8* stream, int bytes) {
+    auto* backend = static_cast<WindowBackend*>(self);
+    auto* out = reinterpret_cast<float*>(stream);
+    int count = bytes / static_cast<int>(sizeof(float));
+    int hertz = backend->toneHertz_;
+    for (int i = 0; i < count; ++i) {
+      if (hertz <= 0) {
+        out[i] = 0;
+        continue;
+      }
+      backend->phase_ += static_cast<double>(hertz) / backend->audioRate_;
+      if (backend->phase_ >= 1) backend->phase_ -= std::floor(backend->phase_);
+      out[i] = backend->phase_ < 0.5 ? kToneVolume : -kToneVolume;
+    }
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool windowFailed_ = false;
+  bool dirty_ = true;
+  Uint32 lastPoll_ = 0;
+  PagePixels frame_{};
+  PagePixels shown_{};
+  std::deque<uint8_t> keys_;
+
+  SDL_AudioDeviceID audio_ = 0;
+  bool audioFailed_ = false;
+  int audioRate_ = kAudioRate;
+  std::atomic<int> toneHertz_{0};
+  double phase_ = 0;  // touched by the audio thread only
+};
+
+}  // namespace
+
+Backend* MakeWindowBackend() { return new WindowBackend(); }
+
+}  // namespace platform

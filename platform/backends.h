@@ -1,0 +1,18 @@
+// The concrete backends behind CurrentBackend(), and the few facts of the running program the
+// backends need from the console layer.
+#pragma once
+
+#include <string_view>
+
+#include "backend.h"
+
+namespace platform {
+
+// Each is created once and lives until the process ends.
+Backend* MakeHeadlessBackend();
+Backend* MakeWindowBackend();
+
+// The name given to SetProgramName ("exam" until then).
+std::string_view ProgramName();
+
+}  // namespace platform

@@ -1,0 +1,241 @@
+#include "crt.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "backends.h"
+#include "cp866.h"
+#include "surface.h"
+#include "trace.h"
+
+namespace platform {
+
+namespace {
+
+std::string programName = "exam";
+
+// Console state: the cursor (1-based, as GotoXY takes it) and the colour of new text.
+int cursorColumn = 1;
+int cursorRow = 1;
+int textColor = 7;
+// Where the terminal's output line stands, so that a write elsewhere on the screen starts a new
+// line there instead of running on after the previous text.
+int terminalRow = 0;
+
+std::vector<void (*)()>& HaltHooks() {
+  static std::vector<void (*)()> hooks;
+  return hooks;
+}
+
+void TraceKey(uint8_t code, bool secret) {
+  if (TraceEnabled()) TraceLine(secret ? std::string("key *") : "key " + std::to_string(code));
+  // A key read is where a scripted run most often ends up killed: keep the trace complete.
+  FlushTrace();
+}
+
+// The first use of the text console shows the text screen (the window backend opens its window
+// then); ConsoleOutput with no text says just that.
+void ConsoleInUse() {
+  static bool announced = false;
+  if (!announced) {
+    announced = true;
+    CurrentBackend().ConsoleOutput({}, false);
+  }
+}
+
+void ScrollUp() {
+  TextScreen& screen = TextScreenMemory();
+  for (int r = 1; r < kTextRows; ++r)
+    for (int c = 0; c < kTextColumns; ++c) screen[r - 1][c] = screen[r][c];
+  for (int c = 0; c < kTextColumns; ++c)
+    screen[kTextRows - 1][c] = {' ', static_cast<uint8_t>(textColor)};
+  if (terminalRow > 0) --terminalRow;
+}
+
+void NewLine() {
+  cursorColumn = 1;
+  if (++cursorRow > kTextRows) {
+    ScrollUp();
+    cursorRow = kTextRows;
+  }
+}
+
+// Puts the bytes into the text screen the way a PC console does: control characters move the
+// cursor, text wraps at column 80 and the screen scrolls below row 25.
+void PutText(std::string_view text) {
+  TextScreen& screen = TextScreenMemory();
+  for (char ch : text) {
+    auto byte = static_cast<uint8_t>(ch);
+    switch (byte) {
+      case '\r':
+        cursorColumn = 1;
+        continue;
+      case '\n':
+        NewLine();
+        continue;
+      case 8:
+        if (cursorColumn > 1) --cursorColumn;
+        continue;
+      case 7:
+        continue;  // the bell: the console makes no picture of it
+      default:
+        break;
+    }
+    screen[cursorRow - 1][cursorColumn - 1] = {byte, static_cast<uint8_t>(textColor)};
+    if (++cursorColumn > kTextColumns) NewLine();
+  }
+}
+
+void ConsoleWrite(std::string_view text, bool newLine) {
+  ConsoleInUse();
+  int row = cursorRow;
+  if (!text.empty() && TraceEnabled())
+    TraceLine("console " + std::to_string(row) + " " + std::to_string(cursorColumn) + " " +
+              std::to_string(textColor) + " " + Cp866ToUtf8(text));
+  PutText(text);
+  if (newLine) NewLine();
+
+  Backend& backend = CurrentBackend();
+  if (terminalRow != 0 && terminalRow != row && !text.empty()) backend.ConsoleOutput({}, true);
+  backend.ConsoleOutput(text, newLine);
+  terminalRow = newLine ? 0 : cursorRow;
+}
+
+// SplitMix64: small, fast, good enough for drawing tickets, and the same on every machine, so a
+// seed gives the same tickets everywhere.
+uint64_t randomState = 0;
+
+uint32_t NextRandom() {
+  uint64_t z = (randomState += 0x9E3779B97F4A7C15ULL);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return static_cast<uint32_t>((z ^ (z >> 31)) >> 32);
+}
+
+}  // namespace
+
+std::string_view ProgramName() { return programName; }
+
+void SetProgramName(std::string_view name) { programName = name; }
+
+uint8_t ReadKey() {
+  Backend& backend = CurrentBackend();
+  backend.Present();
+  uint8_t code = backend.NextKey();
+  TraceKey(code, false);
+  return code;
+}
+
+uint8_t ReadSecretKey() {
+  Backend& backend = CurrentBackend();
+  backend.Present();
+  uint8_t code = backend.NextKey();
+  TraceKey(code, true);
+  return code;
+}
+
+bool KeyPressed() {
+  Backend& backend = CurrentBackend();
+  backend.Present();
+  return backend.KeyWaiting();
+}
+
+void Sound(int hertz) {
+  if (TraceEnabled()) TraceLine("sound " + std::to_string(hertz));
+  CurrentBackend().Tone(hertz);
+}
+
+void NoSound() {
+  if (TraceEnabled()) TraceLine("nosound");
+  CurrentBackend().Silence();
+}
+
+void Delay(int milliseconds) {
+  if (TraceEnabled()) TraceLine("delay " + std::to_string(milliseconds));
+  Backend& backend = CurrentBackend();
+  backend.Present();
+  if (milliseconds > 0) backend.Sleep(milliseconds);
+}
+
+void GetTime(int& hour, int& minute, int& second, int& hundredths) {
+  TimeOfDay t = CurrentBackend().Now();
+  hour = t.hour, minute = t.minute, second = t.second, hundredths = t.hundredths;
+}
+
+void Randomize() {
+  if (const char* seed = std::getenv("EXAM_SEED"); seed != nullptr && *seed != '\0') {
+    char* end = nullptr;
+    unsigned long long n = std::strtoull(seed, &end, 10);
+    if (*end == '\0') {
+      randomState = n;
+      return;
+    }
+    std::fprintf(stderr, "EXAM_SEED=%s is not a number; seeding from the clock\n", seed);
+  }
+  TimeOfDay t = CurrentBackend().Now();
+  randomState = ((t.hour * 60ULL + t.minute) * 60 + t.second) * 100 + t.hundredths;
+}
+
+int Random(int n) {
+  if (n <= 0) return 0;
+  return static_cast<int>((static_cast<uint64_t>(NextRandom()) * static_cast<uint32_t>(n)) >> 32);
+}
+
+void ClrScr() {
+  ConsoleInUse();
+  if (TraceEnabled()) TraceLine("clrscr");
+  TextScreen& screen = TextScreenMemory();
+  for (auto& row : screen)
+    for (auto& cell : row) cell = {' ', static_cast<uint8_t>(textColor)};
+  cursorColumn = cursorRow = 1;
+}
+
+void GotoXY(int column, int row) {
+  ConsoleInUse();
+  // Out-of-range positions are ignored, as the console library did.
+  if (column < 1 || column > kTextColumns || row < 1 || row > kTextRows) return;
+  cursorColumn = column;
+  cursorRow = row;
+}
+
+void ClrEol() {
+  ConsoleInUse();
+  TextScreen& screen = TextScreenMemory();
+  for (int c = cursorColumn - 1; c < kTextColumns; ++c)
+    screen[cursorRow - 1][c] = {' ', static_cast<uint8_t>(textColor)};
+}
+
+void TextColor(int color) {
+  ConsoleInUse();
+  textColor = color & 15;
+}
+
+void Write(std::string_view text) { ConsoleWrite(text, false); }
+
+void Write(long value) { ConsoleWrite(std::to_string(value), false); }
+
+void WriteLn(std::string_view text) { ConsoleWrite(text, true); }
+
+void AtHalt(void (*hook)()) { HaltHooks().push_back(hook); }
+
+void Halt(int code) {
+  static bool halting = false;
+  if (!halting) {
+    halting = true;
+    auto& hooks = HaltHooks();
+    // A hook that halts again (a failing flush) ends up here once more and skips the rest.
+    while (!hooks.empty()) {
+      auto hook = hooks.back();
+      hooks.pop_back();
+      hook();
+    }
+  }
+  if (TraceEnabled()) TraceLine("exit " + std::to_string(code));
+  FlushTrace();
+  std::fflush(nullptr);
+  std::exit(code);
+}
+
+}  // namespace platform

@@ -1,0 +1,277 @@
+// The drawing state of the old graphics library (colours, styles, viewport, current position)
+// and its operations, which turn viewport coordinates into absolute ones and hand the work to
+// the raster routines.
+#include "graph.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "backend.h"
+#include "cp866.h"
+#include "raster/ellipse.h"
+#include "raster/flood.h"
+#include "raster/line.h"
+#include "raster/polygon.h"
+#include "raster/screen_state.h"
+#include "raster/spans.h"
+#include "raster/text.h"
+#include "surface.h"
+#include "trace.h"
+
+namespace platform {
+
+namespace {
+
+// The results the callers can see; the old library used the same numbers.
+constexpr int kGrOk = 0;
+constexpr int kGrFileNotFound = -3;
+constexpr int kGrError = -11;
+
+// Line style patterns, bit 15 first: dotted is two on, two off.
+constexpr uint16_t kStylePatterns[4] = {0xFFFF, 0xCCCC, 0xF8F8, 0xF0F0};
+
+struct GraphState {
+  int result = kGrOk;
+  ViewPortType view{0, 0, kScreenWidth - 1, kScreenHeight - 1, true};
+  int cpX = 0, cpY = 0;
+  uint8_t color = 15;
+  raster::LinePen linePen{};
+  FillSettingsType fill{kSolidFill, 15};
+  raster::TextStyle text{};
+  ArcCoordsType arc{};
+};
+
+GraphState gState;
+
+raster::ScreenState& Screen() { return raster::Screen(); }
+
+// The active page clipped to the viewport: clipping is always on, whatever the caller asked.
+raster::Canvas ViewCanvas() {
+  const ViewPortType& v = gState.view;
+  return {&PageMemory(Screen().activePage), v.x1, v.y1, v.x2, v.y2};
+}
+
+raster::LinePen Pen() {
+  raster::LinePen pen = gState.linePen;
+  pen.color = gState.color;
+  return pen;
+}
+
+// Arcs and circles are always solid; only the width of the line style applies to them.
+raster::LinePen ArcPen() {
+  raster::LinePen pen = Pen();
+  pen.pattern = 0xFFFF;
+  return pen;
+}
+
+raster::FillPen FillPen() {
+  return {gState.fill.pattern, static_cast<uint8_t>(gState.fill.color & 15)};
+}
+
+// The EGA screen is 640 x 350 shown on a 4:3 tube, so a pixel is 0.729 times as tall as it is
+// wide; a circle of radius r needs r * 350/480 rows of radius to look round.
+int AspectRadius(int radius) { return (radius * 350 + 240) / 480; }
+
+void ResetDefaults() {
+  const int active = Screen().activePage;
+  gState = GraphState{};
+  Screen().activePage = active;
+  Screen().background = 0;
+}
+
+void DrawArc(int x, int y, int startAngle, int endAngle, int rx, int ry) {
+  const int ox = gState.view.x1;
+  const int oy = gState.view.y1;
+  raster::DrawEllipseArc(ViewCanvas(), x + ox, y + oy, rx, ry, startAngle, endAngle, ArcPen());
+  const raster::ArcPoint s = raster::PointOnEllipse(x, y, rx, ry, startAngle);
+  const raster::ArcPoint e = raster::PointOnEllipse(x, y, rx, ry, endAngle);
+  gState.arc = {x, y, s.x, s.y, e.x, e.y};
+}
+
+}  // namespace
+
+void InitGraph(int /*driver*/, int /*mode*/, std::string_view /*driverPath*/) {
+  if (!CurrentBackend().OpenGraphics()) {
+    gState.result = kGrFileNotFound;
+  } else {
+    Screen().graphicsOpen = true;
+    Screen().activePage = 0;
+    Screen().visualPage = 0;
+    std::memset(PageMemory(0), 0, sizeof(PagePixels));
+    std::memset(PageMemory(1), 0, sizeof(PagePixels));
+    ResetDefaults();
+    gState.result = kGrOk;
+  }
+  if (TraceEnabled()) TraceLine("graph " + std::to_string(gState.result));
+}
+
+// The result is kept until the next operation that sets one, so that asking twice gives the
+// same answer.
+int GraphResult() { return gState.result; }
+
+void CloseGraph() {
+  if (Screen().graphicsOpen) CurrentBackend().CloseGraphics();
+  Screen().graphicsOpen = false;
+  if (TraceEnabled()) TraceLine("closegraph");
+}
+
+bool GraphicsOpen() { return Screen().graphicsOpen; }
+
+void ClearDevice() {
+  std::memset(PageMemory(Screen().activePage), 0, sizeof(PagePixels));
+  gState.view = {0, 0, kScreenWidth - 1, kScreenHeight - 1, true};
+  gState.cpX = gState.cpY = 0;
+  if (TraceEnabled()) TraceLine("cleardevice " + std::to_string(Screen().activePage));
+}
+
+// A viewport that is not inside the screen, or is inside out, is refused and the old one kept.
+void SetViewPort(int x1, int y1, int x2, int y2, bool clip) {
+  if (x1 < 0 || y1 < 0 || x2 >= kScreenWidth || y2 >= kScreenHeight || x1 > x2 || y1 > y2) {
+    gState.result = kGrError;
+    return;
+  }
+  gState.view = {x1, y1, x2, y2, clip};
+  gState.cpX = gState.cpY = 0;
+}
+
+void GetViewSettings(ViewPortType& view) { view = gState.view; }
+
+void ClearViewPort() {
+  const ViewPortType& v = gState.view;
+  raster::FillRect(ViewCanvas(), v.x1, v.y1, v.x2, v.y2, {kEmptyFill, 0});
+  gState.cpX = gState.cpY = 0;
+}
+
+void SetColor(int color) { gState.color = static_cast<uint8_t>(color & 15); }
+int GetColor() { return gState.color; }
+void SetBkColor(int color) { Screen().background = static_cast<uint8_t>(color & 15); }
+int GetBkColor() { return Screen().background; }
+
+// Styles 0..3 are solid, dotted, centre and dashed; 4 takes the caller's own bit pattern.
+void SetLineStyle(int style, unsigned pattern, int thickness) {
+  if (style >= 0 && style <= 3) {
+    gState.linePen.pattern = kStylePatterns[style];
+  } else if (style == 4) {
+    gState.linePen.pattern = static_cast<uint16_t>(pattern);
+  } else {
+    gState.result = kGrError;
+    return;
+  }
+  gState.linePen.thickness = thickness >= 3 ? 3 : 1;
+}
+
+void SetFillStyle(int pattern, int color) { gState.fill = {pattern, color & 15}; }
+void GetFillSettings(FillSettingsType& fill) { fill = gState.fill; }
+
+void MoveTo(int x, int y) {
+  gState.cpX = x;
+  gState.cpY = y;
+}
+
+void LineTo(int x, int y) {
+  Line(gState.cpX, gState.cpY, x, y);
+  MoveTo(x, y);
+}
+
+int GetX() { return gState.cpX; }
+int GetY() { return gState.cpY; }
+
+void PutPixel(int x, int y, int color) {
+  ViewCanvas().Plot(x + gState.view.x1, y + gState.view.y1, static_cast<uint8_t>(color & 15));
+}
+
+int GetPixel(int x, int y) {
+  const raster::Canvas canvas = ViewCanvas();
+  const int ax = x + gState.view.x1;
+  const int ay = y + gState.view.y1;
+  return canvas.Inside(ax, ay) ? (*canvas.pixels)[ay][ax] : 0;
+}
+
+void Line(int x1, int y1, int x2, int y2) {
+  const int ox = gState.view.x1;
+  const int oy = gState.view.y1;
+  raster::DrawLine(ViewCanvas(), x1 + ox, y1 + oy, x2 + ox, y2 + oy, Pen());
+}
+
+void Rectangle(int x1, int y1, int x2, int y2) {
+  Line(x1, y1, x2, y1);
+  Line(x2, y1, x2, y2);
+  Line(x2, y2, x1, y2);
+  Line(x1, y2, x1, y1);
+}
+
+void Circle(int x, int y, int radius) { DrawArc(x, y, 0, 360, radius, AspectRadius(radius)); }
+
+void Arc(int x, int y, int startAngle, int endAngle, int radius) {
+  DrawArc(x, y, startAngle, endAngle, radius, AspectRadius(radius));
+}
+
+void Ellipse(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius) {
+  DrawArc(x, y, startAngle, endAngle, xRadius, yRadius);
+}
+
+// The outline is open unless the caller repeats the first point at the end.
+void DrawPoly(int numPoints, const PointType* points) {
+  if (points == nullptr) return;
+  for (int i = 0; i + 1 < numPoints; ++i)
+    Line(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
+}
+
+void GetArcCoords(ArcCoordsType& arc) { arc = gState.arc; }
+
+void Bar(int x1, int y1, int x2, int y2) {
+  const int ox = gState.view.x1;
+  const int oy = gState.view.y1;
+  raster::FillRect(ViewCanvas(), x1 + ox, y1 + oy, x2 + ox, y2 + oy, FillPen());
+}
+
+void FillEllipse(int x, int y, int xRadius, int yRadius) {
+  const int ox = gState.view.x1;
+  const int oy = gState.view.y1;
+  raster::FillEllipseArea(ViewCanvas(), x + ox, y + oy, xRadius, yRadius, FillPen());
+  raster::DrawEllipseArc(ViewCanvas(), x + ox, y + oy, xRadius, yRadius, 0, 360, ArcPen());
+}
+
+// Filled and then outlined; unlike DrawPoly the outline is always closed.
+void FillPoly(int numPoints, const PointType* points) {
+  if (points == nullptr || numPoints < 1) return;
+  const int ox = gState.view.x1;
+  const int oy = gState.view.y1;
+  static std::vector<raster::Vertex> shifted;
+  shifted.clear();
+  for (int i = 0; i < numPoints; ++i) shifted.push_back({points[i].x + ox, points[i].y + oy});
+  raster::FillPolygon(ViewCanvas(), shifted.data(), numPoints, FillPen());
+  DrawPoly(numPoints, points);
+  Line(points[numPoints - 1].x, points[numPoints - 1].y, points[0].x, points[0].y);
+}
+
+void FloodFill(int x, int y, int border) {
+  raster::FloodFillBorder(ViewCanvas(), x + gState.view.x1, y + gState.view.y1,
+                          static_cast<uint8_t>(border & 15), FillPen());
+}
+
+// Only horizontal text is drawn; an unknown font falls back to the bitmap font.
+void SetTextStyle(int font, int /*direction*/, int charSize) {
+  gState.text.font = font >= 0 && font <= 3 ? font : kDefaultFont;
+  gState.text.size = std::clamp(charSize, 0, 10);
+}
+
+void OutTextXY(int x, int y, std::string_view text) {
+  const int ax = x + gState.view.x1;
+  const int ay = y + gState.view.y1;
+  raster::DrawText(ViewCanvas(), ax, ay, text, gState.color, gState.text);
+  if (TraceEnabled())
+    TraceLine("text " + std::to_string(Screen().activePage) + ' ' + std::to_string(ax) + ' ' +
+              std::to_string(ay) + ' ' + std::to_string(gState.text.font) + ' ' +
+              std::to_string(gState.color) + ' ' + Cp866ToUtf8(text));
+}
+
+int TextWidth(std::string_view text) { return raster::MeasureTextWidth(text, gState.text); }
+int TextHeight(std::string_view /*text*/) { return raster::MeasureTextHeight(gState.text); }
+
+void SetActivePage(int page) { Screen().activePage = page == 1 ? 1 : 0; }
+void SetVisualPage(int page) { Screen().visualPage = page == 1 ? 1 : 0; }
+
+}  // namespace platform
