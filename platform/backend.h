@@ -23,6 +23,8 @@ class Backend {
   // The text console wrote this (already in the text screen memory); a backend without a
   // screen passes it on to the terminal.
   virtual void ConsoleOutput(std::string_view cp866Text, bool newLine) = 0;
+  // True while a window shows the screen to a person (false headless and on the terminal).
+  virtual bool ShowsWindow() const { return false; }
 
   // One poll: true when a key code is waiting. Paces itself so that a poll loop does not
   // burn a core.

@@ -58,6 +58,8 @@ constexpr ControlKey kControlKeys[] = {
 
 class WindowBackend final : public Backend {
  public:
+  bool ShowsWindow() const override { return window_ != nullptr; }
+
   bool OpenGraphics() override { return EnsureWindow(); }
   void CloseGraphics() override { dirty_ = true; }
 

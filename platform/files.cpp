@@ -63,6 +63,8 @@ void InputOutputError(std::string_view fileName, std::string_view what) {
   if (GraphicsOpen()) CloseGraph();
   WriteLn();
   WriteLn(message);
+  // A window closes with the program: let the person in front of it read the message first.
+  if (CurrentBackend().ShowsWindow()) ReadKey();
   Halt(2);
 }
 

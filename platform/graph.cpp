@@ -4,6 +4,7 @@
 #include "graph.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -72,7 +73,7 @@ raster::FillPen FillPen() {
 
 // The EGA screen is 640 x 350 shown on a 4:3 tube, so a pixel is 0.729 times as tall as it is
 // wide; a circle of radius r needs r * 350/480 rows of radius to look round.
-int AspectRadius(int radius) { return (radius * 350 + 240) / 480; }
+int RowRadius(int radius) { return (std::abs(radius) * 350 + 240) / 480; }
 
 void ResetDefaults() {
   const int active = Screen().activePage;
@@ -202,10 +203,10 @@ void Rectangle(int x1, int y1, int x2, int y2) {
   Line(x1, y2, x1, y1);
 }
 
-void Circle(int x, int y, int radius) { DrawArc(x, y, 0, 360, radius, AspectRadius(radius)); }
+void Circle(int x, int y, int radius) { DrawArc(x, y, 0, 360, radius, RowRadius(radius)); }
 
 void Arc(int x, int y, int startAngle, int endAngle, int radius) {
-  DrawArc(x, y, startAngle, endAngle, radius, AspectRadius(radius));
+  DrawArc(x, y, startAngle, endAngle, radius, RowRadius(radius));
 }
 
 void Ellipse(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius) {

@@ -1,6 +1,19 @@
+// The frame loop of the encounter pictures. Each frame is drawn on the hidden page and then
+// shown, so the candidate never sees a half-drawn scene.
+#include <utility>
+
+#include "colreg/questions/encounters.h"
+#include "colreg/questions/primitives.h"
+#include "colreg/questions/question_text.h"
 #include "colreg/questions/questions.h"
+#include "colreg/shell/shell.h"
+#include "colreg/shell/state.h"
+#include "platform/crt.h"
+#include "platform/graph.h"
 
 namespace colreg {
+
+using namespace platform;
 
 int16_t AnimStep;
 int16_t DrawPage;
@@ -9,5 +22,92 @@ int16_t SceneX;
 int16_t SceneY;
 int16_t SceneHeading;
 int16_t SceneWake;
+
+bool InReview() { return MenuChoice == '2'; }
+
+void DiscardKeys() {
+  while (KeyPressed()) ReadKey();
+}
+
+void OpenAnimatedQuestion(int variant) {
+  ShowQuestionText(variant);
+  // The frames alternate between the pages, so the answer band must stand on both.
+  if (InReview()) {
+    ShowAnswerPair();
+    SetActivePage(1);
+    ShowAnswerPair();
+  } else {
+    SetActivePage(1);
+  }
+}
+
+static void DrawBackground(int background) {
+  SetColor(8);
+  if (background == kOpenSea) {
+    SetFillStyle(kSolidFill, 3);
+    FloodFill(1, 1, 15);
+  } else {
+    DrawFairway(background);
+  }
+}
+
+// The steered vessel moves by the first phase that still applies at this step.
+static void FollowRule(const ScenePhase* phase) {
+  while (AnimStep > phase->lastStep) ++phase;
+  SceneX = static_cast<int16_t>(SceneX + phase->dx);
+  SceneY = static_cast<int16_t>(SceneY + phase->dy);
+  SceneHeading = phase->heading;
+  SceneWake = phase->wake;
+}
+
+void PlayScene(const Scene& scene) {
+  SetViewPort(scene.x1, scene.y1, scene.x2, scene.y2, true);
+  DiscardKeys();
+  SetVisualPage(0);
+  SetActivePage(1);
+  DrawPage = 1;
+  ShowPage = 0;
+  AnimStep = 0;
+  SceneX = scene.startX;
+  SceneY = scene.startY;
+  SceneHeading = scene.startHeading;
+  SceneWake = scene.startWake;
+  // The test run shows the opening picture on each page; the review plays on.
+  const int limit = InReview() ? scene.stepLimit : 2;
+  while (AnimStep < limit && !KeyPressed()) {
+    ClearViewPort();
+    DrawBackground(scene.background);
+    scene.drawFrame();
+    std::swap(DrawPage, ShowPage);
+    SetVisualPage(ShowPage);
+    SetActivePage(DrawPage);
+    Delay(FrameDelay);
+    ++AnimStep;
+    FollowRule(scene.rule);
+  }
+  // The key that stopped the picture has done its job; the review waits for a fresh one.
+  DiscardKeys();
+  SetVisualPage(0);
+  SetActivePage(0);
+}
+
+std::string_view InLanguage(std::string_view russian, std::string_view english) {
+  return Language == 'R' ? russian : english;
+}
+
+void DrawCaption(int x, int y, std::string_view russian, std::string_view english) {
+  SetColor(15);
+  OutTextXY(x, y, InLanguage(russian, english));
+}
+
+void DrawVessel(int fillColor, int heading, int x, int y, int wake) {
+  SetFillStyle(kSolidFill, fillColor);
+  DrawShipSymbol(heading, x, y, wake);
+}
+
+int Ramp(int step, int from, int to) {
+  if (step <= from) return 0;
+  return (step < to ? step : to) - from;
+}
 
 }  // namespace colreg

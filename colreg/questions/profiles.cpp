@@ -16,17 +16,17 @@ void DrawVesselProfile() {
   SetColor(0);
   FloodFill(0, 0, 0);
 
-  Line(0, 170, 125, 170);       // waterline
-  Arc(25, 155, 180, 360, 20);   // rounded stern
-  Line(5, 155, 115, 155);       // deck
-  Line(115, 155, 115, 130);     // bow rail
-  Line(115, 155, 105, 170);     // stem
-  Line(10, 155, 15, 140);       // deckhouse
+  Line(0, 170, 125, 170);      // waterline
+  Arc(25, 155, 180, 360, 20);  // rounded stern
+  Line(5, 155, 115, 155);      // deck
+  Line(115, 155, 115, 130);    // bow rail
+  Line(115, 155, 105, 170);    // stem
+  Line(10, 155, 15, 140);      // deckhouse
   Line(15, 140, 60, 140);
   Line(60, 140, 65, 154);
-  Line(35, 140, 40, 155);       // its division
-  Line(40, 140, 40, 80);        // mast
-  Line(20, 90, 60, 90);         // yard
+  Line(35, 140, 40, 155);  // its division
+  Line(40, 140, 40, 80);   // mast
+  Line(20, 90, 60, 90);    // yard
 
   SetFillStyle(kSolidFill, 8);
   FloodFill(25, 160, 0);
@@ -54,8 +54,8 @@ void DrawTowProfile() {
   Line(40, 150, 43, 140);  // deckhouse
   Line(43, 140, 57, 140);
   Line(57, 140, 63, 159);
-  Line(50, 140, 50, 95);   // mast
-  Line(40, 105, 60, 105);  // yard
+  Line(50, 140, 50, 95);          // mast
+  Line(40, 105, 60, 105);         // yard
   Rectangle(110, 165, 140, 170);  // the towed object
   Line(125, 165, 125, 155);       // its post
   Arc(110, 90, 247, 270, 97);     // towline

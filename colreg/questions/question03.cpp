@@ -38,9 +38,8 @@ constexpr Element kDiamondBallDiamond[] = {Up(40, 90), Down(40, 102), Ball(40, 1
                                            Down(40, 124)};
 // Ball, diamond, ball, two balls at the right and two cones point up at the left.
 constexpr Element kRestrictedWithTwoConesUp[] = {
-    Ball(40, 97),  Ball(40, 117), Up(40, 101), Down(40, 113),        Ball(55, 99),
-    Ball(55, 107), Hoist(55, 90, 55, 98),      Up(25, 92),           Up(25, 98),
-    Hoist(25, 90, 25, 92)};
+    Ball(40, 97),  Ball(40, 117),         Up(40, 101), Down(40, 113), Ball(55, 99),
+    Ball(55, 107), Hoist(55, 90, 55, 98), Up(25, 92),  Up(25, 98),    Hoist(25, 90, 25, 92)};
 
 // The tow panels: the tug's shapes hang from its yard end x = 60 (yard at y = 105), cones of
 // size 0; the tow's post stands at x = 125 with its top at y = 155.
@@ -48,8 +47,8 @@ constexpr Element kTugDiamond[] = {Up(60, 105, 0), Down(60, 115, 0)};
 constexpr Element kTugBallDiamondBall[] = {Ball(60, 110, 4), Ball(60, 126, 4), Up(60, 113, 0),
                                            Down(60, 123, 0), Hoist(60, 105, 60, 107)};
 constexpr Element kDiamondsOnTugAndTwoTows[] = {
-    Up(60, 105, 0),  Down(60, 115, 0),          Up(125, 150, 0), Down(125, 160, 0),
-    Post(135, 150, 135, 165), Up(135, 140, 0), Down(135, 150, 0)};
+    Up(60, 105, 0),           Down(60, 115, 0), Up(125, 150, 0),  Down(125, 160, 0),
+    Post(135, 150, 135, 165), Up(135, 140, 0),  Down(135, 150, 0)};
 constexpr Element kDiamondsOnTugAndTow[] = {Up(60, 105, 0), Down(60, 115, 0), Up(125, 150, 0),
                                             Down(125, 160, 0)};
 

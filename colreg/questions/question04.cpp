@@ -28,10 +28,9 @@ void DrawQuestion4(int variant) {
       DrawOnePanel(kThreeBalls);
       break;
     case 3: {
-      constexpr Element kRestrictedAndDiamond[] = {Ball(28, 94),  Ball(28, 114),
-                                                   Up(28, 98),    Down(28, 110),
-                                                   Up(52, 98),    Down(52, 110),
-                                                   Hoist(52, 90, 52, 98)};
+      constexpr Element kRestrictedAndDiamond[] = {
+          Ball(28, 94), Ball(28, 114), Up(28, 98),           Down(28, 110),
+          Up(52, 98),   Down(52, 110), Hoist(52, 90, 52, 98)};
       DrawOnePanel(kRestrictedAndDiamond);
       break;
     }

@@ -1,8 +1,213 @@
-#include "colreg/questions/question_text.h"
+// Question 11: encounters in a channel. The own vessel is green, the others yellow; in the
+// review each situation plays on from its opening picture.
+#include "colreg/questions/encounters.h"
+#include "colreg/questions/primitives.h"
 #include "colreg/questions/questions.h"
+#include "platform/cp866.h"
+#include "platform/graph.h"
 
 namespace colreg {
 
-void DrawQuestion11(int variant) { ShowQuestionText(variant); }
+using namespace platform;
+
+namespace {
+
+// A signal mast with its yard, as the channel vessels carry their day shapes.
+void DrawSignalMast(int x, int y) {
+  Line(x, y, x, y - 33);
+  Line(x - 8, y - 29, x + 8, y - 29);
+}
+
+// A vessel constrained by her draught: a cylinder at the yard.
+void DrawCylinderMast(int x, int y) {
+  DrawSignalMast(x, y);
+  SetFillStyle(kSolidFill, 8);
+  Bar(x - 8, y - 27, x - 5, y - 17);
+}
+
+// Ball, diamond, ball one under the other, starting with the upper ball's centre.
+void DrawBallDiamondBall(int x, int top) {
+  DrawDisc(8, x, top, 3);
+  DrawConeUp(x, top + 4, -1);
+  DrawConeDown(x, top + 12, -1);
+  DrawDisc(8, x, top + 16, 3);
+}
+
+// A diamond whose upper apex is at `top`.
+void DrawDiamond(int x, int top) {
+  DrawConeUp(x, top, -1);
+  DrawConeDown(x, top + 8, -1);
+}
+
+void Frame1() {
+  const int s = AnimStep;
+  SetColor(15);
+  OutTextXY(0, 188, InLanguage(" Ваше судно зеленое   !"_cp866, " Your vessel is green"_cp866));
+  SetColor(15);
+  DrawVessel(kOtherColor, 180, 280 - s, 20, 1);
+  DrawVessel(kOtherColor, 90, 250, 180 - s, 1);
+  DrawVessel(kOwnColor, SceneHeading, SceneX + 20, 80, 0);  // the tow
+  DrawVessel(kOwnColor, SceneHeading, SceneX + 70, 80, 1);  // the tug
+  Line(SceneX + 70, 80, SceneX + 70, 47);
+  Line(SceneX + 62, 51, SceneX + 78, 51);
+  Line(SceneX + 46, 80, SceneX + 56, 80);
+  DrawConeUp(SceneX + 78, 53, -1);
+  DrawConeDown(SceneX + 78, 62, -1);
+}
+
+void Frame2() {
+  const int s = AnimStep;
+  DrawCaption(120, 188, "Ваше судно зеленое !"_cp866, "Your vessel is green"_cp866);
+  DrawVessel(kOwnColor, 180, 280 - s, 20, 1);
+  OutTextXY(280 - s, 20, "A");
+  SetColor(14);
+  Line(10, 200, 210, 0);
+  OutTextXY(30, 185, InLanguage("PK", "RK"));
+  DrawVessel(kOtherColor, 55, SceneX + 80, 130 - SceneY, 1);
+}
+
+void Frame3() {
+  const int s = AnimStep;
+  DrawCaption(0, 8, "Ваше судно зеленое!"_cp866, "Your vessel is green"_cp866);
+  DrawVessel(kOtherColor, 180, 250 - s, 20, 1);
+  DrawVessel(kOtherColor, 0, s + 230, 80, 1);
+  DrawVessel(kOwnColor, SceneHeading, SceneX + 60, SceneY + 75, SceneWake);
+}
+
+void Frame4() {
+  const int s = AnimStep;
+  DrawCaption(0, 188, "Ваше судно зеленое !"_cp866, "Your vessel is green"_cp866);
+  DrawVessel(kOtherColor, 180, 250 - 2 * s, 20, 1);
+  DrawVessel(kOtherColor, 180, 100 - 2 * s, 20, 1);
+  // The trawler with her net astern and two cones points together.
+  DrawVessel(kOtherColor, 0, s + 150, 80, 1);
+  Line(s + 138, 73, s + 80, 95);
+  Line(s + 138, 87, s + 80, 95);
+  SetFillStyle(kXHatchFill, 7);
+  FloodFill(s + 135, 80, 15);
+  SetColor(8);
+  Line(s + 150, 80, s + 150, 47);
+  Line(s + 142, 51, s + 158, 51);
+  DrawConeDown(s + 158, 58, -1);
+  DrawConeUp(s + 158, 58, -1);
+  DrawVessel(kOwnColor, SceneHeading, SceneX + 20, SceneY + 75, SceneWake);
+}
+
+void Frame5() {
+  const int s = AnimStep;
+  DrawCaption(0, 2, "Ваше судно зеленое !"_cp866, "Your vessel is green"_cp866);
+  DrawVessel(kOtherColor, 180, 250 - s, 20, 1);
+  DrawVessel(kOtherColor, 180, 100 - s, 20, 1);
+  DrawVessel(kOwnColor, SceneHeading, SceneX + 20, SceneY + 75, SceneWake);
+}
+
+void Frame6() {
+  const int s = AnimStep;
+  DrawCaption(0, 188, "Ваше судно зеленое"_cp866, "Your vessel is green"_cp866);
+  DrawVessel(kOtherColor, 180, 300 - 2 * s, 85, 1);
+  DrawVessel(kOtherColor, 90, 165, 180 - SceneY, SceneWake);
+  OutTextXY(177, 170 - SceneY, InLanguage("ПАРОМ B"_cp866, "FERRY B"));
+  DrawVessel(kOtherColor, 270, 135, SceneY + 20, SceneWake);
+  OutTextXY(60, SceneY + 25, InLanguage("ПАРОМ A"_cp866, "FERRY A"));
+  DrawVessel(kOwnColor, 0, SceneX + 40, 115, 1);
+}
+
+void Frame7() {
+  const int s = AnimStep;
+  DrawCaption(0, 188, "Ваше судно зеленое !"_cp866, "Your vessel is green"_cp866);
+  DrawVessel(kOtherColor, 180, 280 - s, 20, 1);
+  DrawVessel(kOtherColor, 90, 200, 180 - SceneY, SceneWake);
+  OutTextXY(212, 170 - SceneY, InLanguage("ПАРОМ"_cp866, "FERRY"));
+  // Restricted in her ability to manoeuvre: ball, diamond, ball.
+  DrawVessel(kOwnColor, 0, s + 70, 80, 1);
+  DrawSignalMast(s + 70, 80);
+  DrawBallDiamondBall(s + 78, 54);
+}
+
+void Frame8() {
+  const int s = AnimStep;
+  DrawCaption(150, 118, "Ваше судно зеленое !"_cp866, "Your vessel is green"_cp866);
+  DrawVessel(kOtherColor, 180, 350 - s, 30, 1);
+  DrawVessel(kOtherColor, 0, 2 * s + 10, 70, 1);
+  DrawVessel(kOtherColor, 0, s + 200, 85, 1);
+  DrawVessel(kOwnColor, 90, SceneX + 90, SceneY + 180, SceneWake);
+}
+
+void Frame9() {
+  const int s = AnimStep;
+  DrawCaption(0, 188, "Ваше судно зеленое !"_cp866, "Your vessel is green"_cp866);
+  DrawVessel(kOtherColor, 180, 280 - s, 20, 1);
+  DrawVessel(kOtherColor, 0, SceneX + 70, 80, SceneWake);
+  DrawCylinderMast(SceneX + 70, 80);
+  // The dredger leaving the side channel: restricted in her ability to manoeuvre, two balls on
+  // the side of the obstruction, two diamonds on the side where others may pass.
+  const int y = 180 - s;
+  DrawVessel(kOwnColor, 90, 230, y, 1);
+  SetColor(15);
+  Line(230, y, 230, y - 33);
+  Line(218, y - 29, 242, y - 29);
+  DrawBallDiamondBall(230, y - 25);
+  DrawDisc(8, 242, y - 25, 3);
+  DrawDisc(8, 242, y - 17, 3);
+  DrawDiamond(218, y - 27);
+  DrawDiamond(218, y - 17);
+}
+
+void Frame10() {
+  const int s = AnimStep;
+  DrawCaption(0, 188, "Ваше судно зеленое !"_cp866, "Your vessel is green"_cp866);
+  DrawVessel(kOtherColor, 180, 280 - s, 20, 1);
+  DrawVessel(kOtherColor, s + 90, 250, 180 - SceneY, -1);
+  SetColor(8);
+  OutTextXY(250, 180 - SceneY, "B");
+  SetColor(15);
+  OutTextXY(165, 120, InLanguage("5 каб"_cp866, "5 kbt"));
+  SetLineStyle(kDottedLine, 0, kNormWidth);
+  Line(245, 175, 70, 80);
+  SetLineStyle(kSolidLine, 0, kNormWidth);
+  DrawVessel(kOwnColor, 0, SceneX + 70, 80, SceneWake);
+  OutTextXY(SceneX + 70, 80, "A");
+  DrawCylinderMast(SceneX + 70, 80);
+}
+
+// The steered vessel: fast for the first ten steps, then slower.
+constexpr ScenePhase kRule1[] = {{10, 2, 0, 0, 0}, {kLastPhase, 1, 0, 0, 0}};
+constexpr ScenePhase kRule2[] = {{10, 2, 2, 55, 1}, {kLastPhase, 1, 1, 55, 1}};
+// Turns a little to starboard once clear of the vessel ahead.
+constexpr ScenePhase kRule3[] = {{14, 2, 0, 0, 1}, {kLastPhase, 2, 1, 350, 1}};
+constexpr ScenePhase kRule4[] = {{10, 2, 0, 0, 1}, {kLastPhase, 2, 2, 315, 1}};
+constexpr ScenePhase kRule5[] = {{14, 1, 0, 0, 1}, {kLastPhase, 2, 1, 335, 1}};
+// Both ferries under way for ten steps, then stopped; the own vessel slows down.
+constexpr ScenePhase kRule6[] = {{10, 3, 1, 0, 1}, {kLastPhase, 1, 0, 0, 0}};
+// The ferry moves up for ten steps, then stops.
+constexpr ScenePhase kRule7[] = {{10, 0, 1, 0, 1}, {kLastPhase, 0, 0, 0, 0}};
+// The own vessel lies stopped for ten steps, then gets under way.
+constexpr ScenePhase kRule8[] = {{10, 0, 0, 90, 0}, {kLastPhase, -1, -2, 90, 1}};
+constexpr ScenePhase kRule9[] = {{10, 0, 0, 0, 0}, {kLastPhase, 2, 0, 0, 1}};
+constexpr ScenePhase kRule10[] = {{10, 0, 1, 0, 0}, {kLastPhase, 2, 1, 0, 1}};
+
+// Every variant plays in the channel area on the left of the question text.
+constexpr Scene kScenes[11] = {
+    {},
+    {0, 60, 300, 260, 100, 1, 0, 0, 0, 0, Frame1, kRule1},
+    {0, 60, 300, 260, 50, 2, 0, 0, 55, 1, Frame2, kRule2},
+    {0, 60, 300, 260, 50, 3, 0, 0, 0, 1, Frame3, kRule3},
+    {0, 60, 300, 260, 50, 4, 0, 0, 0, 1, Frame4, kRule4},
+    {0, 60, 300, 260, 50, 5, 0, 0, 0, 1, Frame5, kRule5},
+    {0, 60, 300, 260, 50, 6, 0, 0, 0, 1, Frame6, kRule6},
+    {0, 60, 300, 260, 50, 7, 0, 0, 0, 1, Frame7, kRule7},
+    {0, 60, 300, 260, 50, 8, 0, 0, 90, 0, Frame8, kRule8},
+    {0, 60, 300, 260, 50, 9, 0, 0, 0, 0, Frame9, kRule9},
+    {0, 60, 300, 260, 50, 0, 0, 1, 0, 0, Frame10, kRule10},
+};
+
+}  // namespace
+
+void DrawQuestion11(int variant) {
+  SetVisualPage(0);
+  SetActivePage(0);
+  OpenAnimatedQuestion(variant);
+  PlayScene(kScenes[variant]);
+}
 
 }  // namespace colreg

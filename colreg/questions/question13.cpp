@@ -1,8 +1,129 @@
+// Question 13: sound and light signals of manoeuvring and in restricted visibility. Some variants
+// show the signals beside their options, some an encounter that the review plays on.
+#include "colreg/questions/encounters.h"
+#include "colreg/questions/primitives.h"
 #include "colreg/questions/question_text.h"
 #include "colreg/questions/questions.h"
+#include "colreg/questions/signal_rows.h"
+#include "platform/cp866.h"
+#include "platform/graph.h"
 
 namespace colreg {
 
-void DrawQuestion13(int variant) { ShowQuestionText(variant); }
+using namespace platform;
+
+namespace {
+
+// The fog signals of options 1 to 4, each on its option's line from x 100.
+void DrawFogSignalOptions() {
+  constexpr std::string_view kSignals[4] = {"-..", "-...", "-", "--"};
+  SetFillStyle(kSolidFill, 5);
+  for (int i = 1; i <= 4; ++i) {
+    SignalX = 100;
+    SignalY = static_cast<int16_t>(OptionY[i] + 8);
+    DrawSignal(kSignals[i - 1]);
+  }
+}
+
+void DrawGreenCaption() {
+  DrawCaption(0, 2, " Ваше судно зеленое   !"_cp866, "Your vessel is green"_cp866);
+}
+
+void DrawOwnVessel() {
+  DrawVessel(kOwnColor, SceneHeading, SceneX, SceneY, SceneWake);
+  OutTextXY(SceneX, SceneY, "A");
+}
+
+// "B" closes from the port bow and does not give way: the own vessel sounds the doubt signal
+// and then turns away to starboard.
+void Frame3() {
+  const int s = AnimStep;
+  DrawGreenCaption();
+  DrawVessel(kOtherColor, 225, 250 - s, s + 60, 1);
+  OutTextXY(250 - s, s + 60, "B");
+  DrawOwnVessel();
+}
+
+// A ferry crosses the channel ahead: the own vessel eases down and lets her pass.
+void Frame4() {
+  const int s = AnimStep;
+  DrawGreenCaption();
+  DrawVessel(kOtherColor, 180, 280 - 3 * s, 20, 1);
+  OutTextXY(280 - 3 * s, 20, "B");
+  DrawVessel(kOtherColor, 90, 200, 180 - 3 * s, SceneWake);
+  OutTextXY(212, 170 - 3 * s, InLanguage("ПАРОМ"_cp866, "FERRY"));
+  DrawVessel(kOwnColor, 0, SceneX, SceneY, s <= 10 ? 1 : -1);
+  OutTextXY(SceneX, SceneY, "A");
+}
+
+// "B" closes from abeam to port at five cables; the own vessel stands on, then turns away to
+// starboard with one short blast.
+void Frame9() {
+  const int s = AnimStep;
+  DrawGreenCaption();
+  DrawVessel(kOtherColor, 10, 3 * s + 20, 130 - s, 1);
+  OutTextXY(3 * s + 20, 130 - s, "B");
+  SetColor(15);
+  OutTextXY(20, 100, InLanguage("Д = 5 каб"_cp866, "D = 5 kbt"));
+  DrawOwnVessel();
+}
+
+// Two vessels five miles off on either bow, unseen in fog: the own vessel reduces speed.
+void Frame10() {
+  const int s = AnimStep;
+  SetColor(15);
+  OutTextXY(50, 60, InLanguage("Д = 5 миль"_cp866, "D = 5 miles"));
+  OutTextXY(50, 140, InLanguage("Д = 5 миль"_cp866, "D = 5 miles"));
+  DrawCaption(150, 2, "Ваше судно зеленое."_cp866, "Your vessel is green"_cp866);
+  DrawVessel(kOtherColor, 315, 2 * s + 100, 2 * s + 20, 1);
+  OutTextXY(2 * s + 100, 2 * s + 20, "B");
+  DrawVessel(kOtherColor, 45, 2 * s + 100, 180 - 2 * s, 1);
+  OutTextXY(2 * s + 100, 180 - 2 * s, "C");
+  DrawOwnVessel();
+}
+
+constexpr ScenePhase kRule3[] = {{14, 2, 0, 0, 1}, {kLastPhase, 2, 1, 330, 1}};
+constexpr ScenePhase kRule4[] = {{10, 2, 0, 0, 1}, {kLastPhase, 1, 0, 0, 1}};
+constexpr ScenePhase kRule9[] = {{15, 0, -1, 90, 1}, {kLastPhase, 2, 1, 330, 1}};
+constexpr ScenePhase kRule10[] = {{10, 2, 0, 0, 1}, {kLastPhase, 1, 0, 0, -1}};
+
+constexpr Scene kScene3 = {0, 60, 300, 260, 50, kOpenSea, 20, 150, 0, 1, Frame3, kRule3};
+constexpr Scene kScene4 = {0, 60, 300, 260, 50, 7, 30, 80, 0, 1, Frame4, kRule4};
+constexpr Scene kScene9 = {0, 60, 300, 260, 50, kOpenSea, 200, 130, 90, 1, Frame9, kRule9};
+constexpr Scene kScene10 = {0, 60, 300, 260, 30, kOpenSea, 20, 100, 0, 1, Frame10, kRule10};
+
+void PlayEncounter(int variant, const Scene& scene) {
+  OpenAnimatedQuestion(variant);
+  PlayScene(scene);
+}
+
+}  // namespace
+
+void DrawQuestion13(int variant) {
+  switch (variant) {
+    case 1:
+    case 7:
+      ShowQuestionText(variant);
+      SetViewPort(0, 0, 639, 262, true);
+      DrawFogSignalOptions();
+      break;
+    case 3:
+      PlayEncounter(variant, kScene3);
+      break;
+    case 4:
+      PlayEncounter(variant, kScene4);
+      break;
+    case 9:
+      PlayEncounter(variant, kScene9);
+      break;
+    case 10:
+      PlayEncounter(variant, kScene10);
+      break;
+    default:  // 2, 5, 6, 8: the text alone
+      ShowQuestionText(variant);
+      SetViewPort(0, 0, 639, 262, true);
+      break;
+  }
+}
 
 }  // namespace colreg

@@ -15,13 +15,13 @@ inline constexpr Element kBallDiamondBallAt28[] = {Ball(28, 94), Ball(28, 114), 
                                                    Down(28, 110)};
 // Ball, diamond, ball with two balls at the right yard end and two diamonds at the left.
 inline constexpr Element kRestrictedWithSides[] = {
-    Ball(40, 97),  Ball(40, 117), Up(40, 101),   Down(40, 113), Ball(55, 99),
-    Ball(55, 107), Hoist(55, 90, 55, 98),        Up(25, 92),    Down(25, 104),
-    Up(25, 104),   Down(25, 116), Hoist(25, 90, 25, 98)};
+    Ball(40, 97),  Ball(40, 117), Up(40, 101),           Down(40, 113),
+    Ball(55, 99),  Ball(55, 107), Hoist(55, 90, 55, 98), Up(25, 92),
+    Down(25, 104), Up(25, 104),   Down(25, 116),         Hoist(25, 90, 25, 98)};
 inline constexpr Element kRestrictedWithSidesAndBowBall[] = {
-    Ball(40, 97),  Ball(40, 117), Up(40, 101),   Down(40, 113),        Ball(55, 99),
-    Ball(55, 107), Hoist(55, 90, 55, 98),        Up(25, 92),           Down(25, 104),
-    Up(25, 104),   Down(25, 116), Hoist(25, 90, 25, 98), Ball(115, 140)};
+    Ball(40, 97),  Ball(40, 117),         Up(40, 101),   Down(40, 113), Ball(55, 99),
+    Ball(55, 107), Hoist(55, 90, 55, 98), Up(25, 92),    Down(25, 104), Up(25, 104),
+    Down(25, 116), Hoist(25, 90, 25, 98), Ball(115, 140)};
 inline constexpr Element kFlag[] = {Flag()};
 // Three balls: at the masthead and at both yard ends.
 inline constexpr Element kThreeBalls[] = {Ball(40, 80), Ball(25, 95), Ball(55, 95)};
@@ -32,8 +32,8 @@ inline constexpr Element kTwoBallsRight[] = {Ball(55, 99), Ball(55, 107), Hoist(
 inline constexpr Element kTwoBallsRightAndBowBall[] = {Ball(55, 99), Ball(55, 107),
                                                        Hoist(55, 90, 55, 98), Ball(115, 140)};
 inline constexpr Element kThreeBallsRight[] = {Ball(52, 93), Ball(52, 101), Ball(52, 109)};
-inline constexpr Element kThreeBallsRightAndBowBall[] = {Ball(52, 93), Ball(52, 101),
-                                                         Ball(52, 109), Ball(115, 140)};
+inline constexpr Element kThreeBallsRightAndBowBall[] = {Ball(52, 93), Ball(52, 101), Ball(52, 109),
+                                                         Ball(115, 140)};
 // Two cones with their points together, at the right yard end.
 inline constexpr Element kConesTogether[] = {Up(55, 98), Down(55, 98), Hoist(55, 90, 55, 92)};
 inline constexpr Element kConesTogetherAndBowBall[] = {Up(55, 98), Down(55, 98),
@@ -42,7 +42,7 @@ inline constexpr Element kConesTogetherAndBowBall[] = {Up(55, 98), Down(55, 98),
 inline constexpr Element kConesTogetherConeUpLeft[] = {
     Up(55, 98), Down(55, 98), Hoist(55, 90, 55, 92), Up(25, 110), Hoist(25, 90, 25, 110)};
 inline constexpr Element kConesTogetherConeUpLeftBowBall[] = {
-    Up(55, 98),  Down(55, 98),          Hoist(55, 90, 55, 92),
+    Up(55, 98),  Down(55, 98),           Hoist(55, 90, 55, 92),
     Up(25, 110), Hoist(25, 90, 25, 110), Ball(115, 140)};
 inline constexpr Element kConeUpLeft[] = {Up(25, 110), Hoist(25, 90, 25, 110)};
 inline constexpr Element kBasketLeft[] = {Basket(25, 110), Hoist(25, 90, 25, 104)};

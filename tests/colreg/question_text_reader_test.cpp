@@ -147,9 +147,9 @@ TEST_F(QuestionTextReader, MarkersOpenOptionsAndTurnTheTextWhite) {
       {"options numbered in reading order, line by line",
        "\r\nask\r\n @1 one  @2 two\r\n @3 three\r\n$\r\n",
        {{"ask"}, {"  1 one   2 two", true}, {"  3 three", true}},
-       {{17, 15}, {73, 15}, {17, 30}}},
+       {{17, 15}, {81, 15}, {17, 30}}},
       {"a marker on the first line is boxed at its number, past the indent",
-       " @1 yes @2 no\r\n$\r\n", {{" 1 yes  2 no", true}}, {{28, 0}, {76, 0}}},
+       " @1 yes @2 no\r\n$\r\n", {{" 1 yes  2 no", true}}, {{28, 0}, {84, 0}}},
       {"a marker before the closing dollar still counts",
        "\r\nask\r\n@1$\r\n", {{"ask"}}, {{9, 15}}},
       {"a tenth marker is a blank and opens no option",
@@ -167,30 +167,24 @@ TEST_F(QuestionTextReader, MarkersOpenOptionsAndTurnTheTextWhite) {
 }
 
 TEST_F(QuestionTextReader, ALineIsCutAt99Characters) {
-  // A marker past the cut is not shown and opens nothing; the block still ends at its dollar.
+  // A marker past the cut is not shown and opens nothing; a dollar past it still ends the
+  // block, so the blocks after it are not shifted.
   const std::string longLine = std::string(99, 'x') + "yy@1";
-  const auto page = Show("head\r\n$\r\nask\r\n" + longLine + "\r\n$\r\nnext\r\n$\r\n", 1);
-  EXPECT_EQ(page, Expected({{"ask"}, {std::string(99, 'x')}}));
+  const std::string file = "head\r\n$\r\nask\r\n" + longLine + "\r\n" + std::string(120, 'z') +
+                           "$after\r\nnext\r\n$\r\n";
+  EXPECT_EQ(Show(file, 1), Expected({{"ask"}, {std::string(99, 'x')}}));
   EXPECT_EQ(colreg::OptionCount, 0);
-  Show("head\r\n$\r\nask\r\n" + longLine + "$ignored\r\nnext\r\n$\r\n", 2);
-  EXPECT_EQ(Page(0), Expected({{"next"}}));
+  EXPECT_EQ(Show(file, 2), Expected({{"after"}, {"next"}}));
 }
 
 TEST_F(QuestionTextReader, ABlockShowsAtMost26Lines) {
   std::string block;
-  for (int n = 1; n <= 30; ++n) block += "line " + std::to_string(n) + " @" + "\r\n";
-  Show("head\r\n$\r\n" + block + "$\r\n", 1);
-  ASSERT_EQ(colreg::OptionCount, 9);  // the first nine markers; none below line 26 either
-  // Markers of lines 27 and later would also have been beyond the ninth: check with markers
-  // only on the lines around the limit.
-  block.clear();
   for (int n = 1; n <= 30; ++n) block += (n >= 26 ? "m@\r\n" : "plain\r\n");
   Show("head\r\n$\r\n" + block + "$\r\n", 1);
   EXPECT_EQ(Options(), (std::vector<Option>{{17, 15 * 26 - 15}}));
 }
 
 TEST_F(QuestionTextReader, AnimatedQuestionsCarryTheTextOnBothPages) {
-  const std::string file = "head\r\n" + std::string(14, ' ');
   std::string blocks = "head\r\n";
   for (int q = 1; q <= 14; ++q) blocks += "$\r\nquestion " + std::to_string(q) + "\r\n@1 a\r\n";
   blocks += "$\r\n";

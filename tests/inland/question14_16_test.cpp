@@ -46,9 +46,8 @@ struct QuestionCase {
   ShowQuestion show;
 };
 
-constexpr QuestionCase kQuestions[] = {{14, inland::ShowQuestion14},
-                                       {15, inland::ShowQuestion15},
-                                       {16, inland::ShowQuestion16}};
+constexpr QuestionCase kQuestions[] = {
+    {14, inland::ShowQuestion14}, {15, inland::ShowQuestion15}, {16, inland::ShowQuestion16}};
 
 // Every variant chooses between four pictures: frames at x 0, 160, 320 and 480.
 TEST_F(VesselQuestions, EveryVariantLeavesFourPictureFrames) {

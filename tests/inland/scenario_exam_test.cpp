@@ -151,12 +151,11 @@ TEST(ExamScenario, EscOnQuestionOneEndsTheRunAndMarksTheRest) {
   const auto r = RunWith(f, "Enter Esc 4 Esc\n");
   EXPECT_EQ(r.exitCode, 0) << r.standardError;
   EXPECT_EQ(r.Lines("text 0 20 10 0 5 Q").size(), 1u);  // only question 1 was shown
-  std::vector<int> expected;
   // Question 1 keeps its first option, right or wrong; 2..19 hold "?".
-  for (int x : StarColumns(r)) EXPECT_TRUE(x == StarX(1) || x >= StarX(2));
-  for (int q = 2; q <= 19; ++q) expected.push_back(StarX(q));
   auto stars = StarColumns(r);
   if (!stars.empty() && stars.front() == StarX(1)) stars.erase(stars.begin());
+  std::vector<int> expected;
+  for (int q = 2; q <= 19; ++q) expected.push_back(StarX(q));
   EXPECT_EQ(stars, expected);
 }
 
@@ -216,11 +215,11 @@ TEST(ExamScenario, OneMinuteRunTimesOutAfter58To59Seconds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.clock) + " key after " + c.wait + " s");
-    const auto r = RunWith(f, setup + "wait:" + c.wait + " x 4 Esc 4 Esc\n", c.clock);
+    // Esc typed at once after x: without a time-out before x the run ends right there.
+    const auto r = RunWith(f, setup + "wait:" + c.wait + " x +Esc 4 Esc\n", c.clock);
     EXPECT_EQ(r.exitCode, 0) << r.standardError;
     const int message = r.Find("text 0 5 270 0 15 ВАШЕ ВРЕМЯ ОКОНЧИЛОСЬ !!!  ");
     if (!c.timedOutBefore) {
-      // x moved the highlight; the next key "4" moved it again, Esc ended the run early.
       EXPECT_EQ(message, -1);
       EXPECT_EQ(r.Count("sound 220"), 0);
       continue;
@@ -233,7 +232,7 @@ TEST(ExamScenario, OneMinuteRunTimesOutAfter58To59Seconds) {
     const int consumed = r.FindPrefix("key ", message);
     EXPECT_EQ(r.trace[consumed], "key 120");
     EXPECT_GT(r.Find(kWrongList, consumed), consumed);
-    EXPECT_EQ(r.FindPrefix("key ", consumed + 1), r.Find("key 52", consumed));
+    EXPECT_EQ(r.FindPrefix("key ", consumed + 1), r.Find("key 27", consumed));
     EXPECT_EQ(r.Lines("text 0 20 10 0 5 Q").size(), 1u);
   }
 }
@@ -293,10 +292,9 @@ TEST(ExamScenario, FixedVariantRangeAndTheTestAfterIt) {
 
 std::vector<std::string> ReviewLines(const ScenarioResult& r) {
   std::vector<std::string> out;
-  for (const std::string prefix : {"text 0 53 250 0 15 ", "text 0 353 250 0 15 "})
-    for (const auto& line : r.trace)
-      if (line.rfind(prefix, 0) == 0) out.push_back(line);
-  return out;
+  for (const auto& line : r.trace)
+    for (const std::string prefix : {"text 0 53 250 0 15 ", "text 0 353 250 0 15 "})
+      if (line.rfind(prefix, 0) == 0) out.push_back(line.substr(prefix.size()));
   return out;
 }
 

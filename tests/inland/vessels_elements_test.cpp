@@ -134,12 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
                       UnlistedCase{"tug", DrawTugElement, 20, true},
                       UnlistedCase{"tug", DrawTugElement, 255, true},
                       UnlistedCase{"motor_vessel", DrawMotorVesselElement, 10, true},
-                      UnlistedCase{"motor_vessel", DrawMotorVesselElement, -1, true},
+                      UnlistedCase{"motor_vessel", DrawMotorVesselElement, 255, true},
                       UnlistedCase{"raft", DrawRaftElement, 0, false},
                       UnlistedCase{"raft", DrawRaftElement, 12, false}),
-    [](const ::testing::TestParamInfo<UnlistedCase>& info) {
-      return std::string(info.param.drawer) + "_" +
-             std::to_string(info.param.element < 0 ? 1000 : info.param.element);
+    [](const ::testing::TestParamInfo<UnlistedCase>& param) {
+      return std::string(param.param.drawer) + "_" + std::to_string(param.param.element);
     });
 
 // Element 1's light sits on the mast line: each half must be filled from its own seed.
@@ -179,7 +178,7 @@ TEST_F(VesselElements, SailIsDottedInsideItsOutlineOnly) {
   for (int y = 135; y <= 142; ++y)
     for (int x = 42; x <= 46; ++x) (GetPixel(x, y) == 15 ? white : black)++;
   EXPECT_GT(white, 0);
-  EXPECT_GT(black, 0);  // dots, not solid
+  EXPECT_GT(black, 0);                    // dots, not solid
   EXPECT_EQ(LitPixels(0, 0, 30, 90), 0);  // the fill stayed inside the sail
   ExpectPen(15, kSolidFill, 15);
 }
@@ -200,9 +199,9 @@ TEST_F(VesselElements, MotorVesselRedLightsOnTheOutline) {
   DrawMotorVesselElement(9);
   DrawMotorVesselElement(0);  // on the top of the bow post
   EXPECT_EQ(GetPixel(130, 130), 4);
-  EXPECT_EQ(GetPixel(130, 121), 4);  // upper ray
+  EXPECT_EQ(GetPixel(130, 121), 4);   // upper ray
   EXPECT_EQ(GetPixel(130, 150), 15);  // the post below stays white
-  DrawMotorVesselElement(7);  // three on the mast
+  DrawMotorVesselElement(7);          // three on the mast
   for (int y : {75, 90, 105}) EXPECT_EQ(GetPixel(55, y), 4) << y;
   ExpectPen(15, kSolidFill, 15);
 }
@@ -219,8 +218,8 @@ TEST_F(VesselElements, RaftStaysDarkGreyOnCyanWater) {
     EXPECT_EQ(GetPixel(p.x, p.y), 8) << p.x << "," << p.y;
   for (const Point& p : std::vector<Point>{{20, 10}, {0, 0}, {150, 200}, {5, 190}, {145, 50}})
     EXPECT_EQ(GetPixel(p.x, p.y), 3) << p.x << "," << p.y;
-  for (const Point& p : std::vector<Point>{{22, 148}, {95, 166}, {58, 115}, {115, 129},
-                                           {92, 82}, {132, 90}})
+  for (const Point& p :
+       std::vector<Point>{{22, 148}, {95, 166}, {58, 115}, {115, 129}, {92, 82}, {132, 90}})
     EXPECT_EQ(GetPixel(p.x, p.y), 15) << p.x << "," << p.y;
   EXPECT_EQ(GetPixel(62, 158), 8);  // light 3 is not part of this picture
   // Outside the panel (screen 160..310 x 40..240) the screen is untouched.

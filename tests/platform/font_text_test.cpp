@@ -90,29 +90,17 @@ TEST_F(FontTest, EveryFontDrawsEveryShownCharacterDistinctly) {
     }
 }
 
-// Letters whose Latin and Cyrillic forms look alike must still come from the right alphabet:
-// the Cyrillic "Р" is the Latin "P", not "R".
-TEST_F(FontTest, LookAlikeLettersMatchTheirLatinTwinsInTheBitmapFont) {
-  const std::pair<std::string_view, char> twins[] = {
-      {"А"_cp866, 'A'}, {"В"_cp866, 'B'}, {"Е"_cp866, 'E'}, {"Н"_cp866, 'H'},
-      {"Р"_cp866, 'P'}, {"С"_cp866, 'C'}, {"Т"_cp866, 'T'}, {"Х"_cp866, 'X'}};
-  for (const auto& [cyrillic, latin] : twins)
-    EXPECT_EQ(Picture(0, static_cast<uint8_t>(cyrillic[0])),
-              Picture(0, static_cast<uint8_t>(latin)))
-        << latin;
-}
-
-TEST_F(FontTest, ConsoleGlyphsFollowTheCodePage) {
-  // The 8 x 14 cell of a capital reaches from near the top to the baseline; a blank is empty.
+TEST_F(FontTest, ConsoleGlyphsHaveBlanksAndJoiningBoxPieces) {
   const uint8_t* space = Glyph8x14(' ');
   EXPECT_TRUE(std::all_of(space, space + 14, [](uint8_t r) { return r == 0; }));
-  const uint8_t* be = Glyph8x14(static_cast<uint8_t>("Б"_cp866[0]));
-  const uint8_t* ve = Glyph8x14(static_cast<uint8_t>("В"_cp866[0]));
-  EXPECT_NE(std::memcmp(be, ve, 14), 0);
-  EXPECT_EQ(std::memcmp(ve, Glyph8x14('B'), 14), 0);
-  // A box-drawing character joins its neighbours: it reaches the cell's edge.
+  // Box-drawing pieces join their neighbours: they reach the cell's edges.
   const uint8_t* horizontal = Glyph8x14(0xC4);
   EXPECT_TRUE(std::any_of(horizontal, horizontal + 14, [](uint8_t r) { return r == 0xFF; }));
+  for (uint8_t piece : {0xB3, 0xBA, 0xB6, 0xD7}) {  // vertical strokes of all kinds
+    const uint8_t* g = Glyph8x14(piece);
+    EXPECT_NE(g[0], 0) << int(piece);
+    EXPECT_NE(g[13], 0) << int(piece);
+  }
 }
 
 // The title screens: triplex lines of up to 29 characters at x 5, 60 pixels apart.

@@ -51,13 +51,14 @@ TEST_F(HarnessProbeTest, KeysArriveAtAPersonsPaceAndTheUsedUpScriptEndsWithCode3
 TEST_F(HarnessProbeTest, PollsAdvanceTheClockAMillisecondEach) {
   ScenarioOptions options;
   options.clock = "23:59:59.50";
-  ScenarioResult r = Probe("poll", "x +y", options);
-  EXPECT_EQ(r.exitCode, 3);
+  ScenarioResult r = Probe("poll", "x +y +Esc", options);
+  EXPECT_EQ(r.exitCode, 0);
   // The first poll that sees x is the 1000th; the typed-ahead y is seen by the first poll; the
   // clock runs on past midnight.
   EXPECT_EQ(r.standardOutput,
             "key 120 after 999 polls at 00:00:00.50\n"
-            "key 121 after 0 polls at 00:00:00.50\n");
+            "key 121 after 0 polls at 00:00:00.50\n"
+            "key 27 after 0 polls at 00:00:00.50\n");
 }
 
 TEST_F(HarnessProbeTest, DelayAdvancesTheClockAndIsTracedWithTheSpeaker) {

@@ -1,5 +1,5 @@
 // Outlines: lines with their styles and widths, clipping at the viewport, rectangles, polygons,
-// circles, arcs and ellipses with the arc end points and the aspect correction.
+// circles, arcs and ellipses with the arc end points and the pixel ratio correction.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -109,7 +109,7 @@ TEST_F(ShapesTest, NothingIsDrawnOutsideTheViewportEvenWithClipOff) {
   MoveTo(0, 0);
   LineTo(-20, -20);
   SetViewPort(0, 0, 639, 349, true);
-  EXPECT_EQ(CountColor(100, 100, 199, 149, 15) > 0, true);
+  EXPECT_GT(CountColor(100, 100, 199, 149, 15), 0);
   EXPECT_EQ(CountColor(0, 0, 639, 349, 15), CountColor(100, 100, 199, 149, 15));
   // The horizontal line runs to both edges of the viewport.
   EXPECT_EQ(GetPixel(100, 125), 15);
@@ -169,7 +169,7 @@ TEST_F(ShapesTest, DrawPolyClosesOnlyWhenTheFirstPointIsRepeated) {
   EXPECT_EQ(GetPixel(120, 20), 15);
 }
 
-TEST_F(ShapesTest, CircleIsAspectCorrected) {
+TEST_F(ShapesTest, CircleIsCorrectedForTheTallPixels) {
   Circle(320, 175, 100);
   const Box b = Extent(15);
   EXPECT_EQ(b.x1, 220);

@@ -36,6 +36,7 @@ void PollKeys() {
     int code = ReadKey();
     std::printf("key %d after %ld polls ", code, polls);
     PrintTime("at");
+    if (code == 27) Halt(0);  // ends before the day-long idle rule would
   }
 }
 

@@ -1,0 +1,61 @@
+// The moving encounter pictures of questions 11 to 14: the two-page frame loop that plays a
+// scene, its step rules, and the radar screen of question 14.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace colreg {
+
+// One phase of the steered vessel's motion: it applies after every frame while AnimStep (already
+// advanced) is at most lastStep; a rule is a short list of phases ending with kLastPhase.
+struct ScenePhase {
+  int16_t lastStep;
+  int16_t dx, dy;   // added to SceneX, SceneY
+  int16_t heading;  // SceneHeading from then on
+  int16_t wake;     // SceneWake from then on
+};
+constexpr int16_t kLastPhase = INT16_MAX;
+
+// Background of a scene: a fairway type for DrawFairway, or open sea (the whole scene cyan).
+constexpr int16_t kOpenSea = -1;
+
+using FrameProc = void (*)();
+
+// Everything one animated variant plays: where, how long in the review, on what, what each
+// frame shows and how the steered vessel moves.
+struct Scene {
+  int16_t x1, y1, x2, y2;  // scene rectangle, absolute
+  int16_t stepLimit;       // frames in the review
+  int16_t background;      // fairway type or kOpenSea
+  int16_t startX, startY, startHeading, startWake;
+  FrameProc drawFrame;  // caption, vessels and marks over the background
+  const ScenePhase* rule;
+};
+
+// True while CONTROL shows the questions again (the pictures then play on).
+bool InReview();
+// Reads and drops every key that is waiting.
+void DiscardKeys();
+// The question text on both pages and, in the review, the answer band on both pages; leaves
+// page 1 active for the first frame.
+void OpenAnimatedQuestion(int variant);
+// Plays the scene: two opening frames in the test run, up to its step limit or a key in the
+// review. Ends with page 0 active and shown.
+void PlayScene(const Scene& scene);
+
+// Captions follow the interface language.
+std::string_view InLanguage(std::string_view russian, std::string_view english);
+void DrawCaption(int x, int y, std::string_view russian, std::string_view english);
+// A vessel symbol filled in the given colour (own vessel green 2, others yellow 14).
+void DrawVessel(int fillColor, int heading, int x, int y, int wake);
+// 0 until step `from`, then one more each step up to `to`: a vessel's offset while it turns.
+int Ramp(int step, int from, int to);
+
+constexpr int kOwnColor = 2;
+constexpr int kOtherColor = 14;
+
+// The radar picture: the echo at (x, y) on bearing `bearing`, moving (dx, dy) a revolution.
+void DrawRadarScreen(int bearing, int dx, int dy, int x, int y);
+
+}  // namespace colreg

@@ -1,0 +1,57 @@
+// The radar screen of question 14: own ship in the centre, heading up, one echo.
+#include "colreg/questions/encounters.h"
+#include "platform/crt.h"
+#include "platform/graph.h"
+
+namespace colreg {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kCentreX = 150;
+constexpr int kCentreY = 100;
+constexpr int kHeadingMarker = 89;  // the sweep line left standing: straight up
+
+// The sweep line at angle a: 25 one-degree arcs, four pixels apart, in the current colour.
+void DrawSweepLine(int a) {
+  for (int k = 0; k <= 24; ++k) Arc(kCentreX, kCentreY, a, a + 1, 4 * k);
+}
+
+}  // namespace
+
+void DrawRadarScreen(int bearing, int dx, int dy, int x, int y) {
+  SetViewPort(0, 40, 300, 240, true);
+  SetColor(15);
+  Circle(kCentreX, kCentreY, 100);
+  SetFillStyle(kSolidFill, 1);
+  FloodFill(kCentreX, kCentreY, 15);
+  SetFillStyle(kSolidFill, 3);
+  if (!InReview()) {
+    FillEllipse(x, y, 4, 2);
+    Line(kCentreX, kCentreY, kCentreX, 22);
+  } else {
+    // Each revolution paints the echo where the target has got to, so the old echoes stay
+    // behind as its track.
+    int ex = 0;
+    int ey = 0;
+    while (!KeyPressed()) {
+      for (int a = 0; a < 360; ++a) {
+        if (KeyPressed()) break;
+        DrawSweepLine(a);
+        if (a == bearing) FillEllipse(x + ex, y + ey, 4, 2);
+        if (a != kHeadingMarker) {
+          SetColor(1);
+          DrawSweepLine(a);
+        }
+        SetColor(15);
+      }
+      ex += dx;
+      ey += dy;
+    }
+  }
+  // The key that stopped the sweep is the review's own: it stays waiting.
+  SetColor(14);
+}
+
+}  // namespace colreg

@@ -1,0 +1,423 @@
+// colreg_test and colreg_test_ru run headless on key scripts: the answer entry, the countdown,
+// the results log, CONTROL, the language and settings screens and the start-up failures.
+//
+// Every run gets question files of its own whose blocks name their set, question and variant
+// ("EN Q3 V7") and offer three options, and a key whose right answer is always "2", so that
+// the trace shows exactly which question of which variant is on the screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/support/scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using exam_test::RunScenario;
+using exam_test::ScenarioOptions;
+using exam_test::ScenarioResult;
+
+constexpr char kHeaderUtf8[] = ". ВОПРОС.   ВАРИАНТ  -   ВАШ  - ПРАВ.   ОТВЕТЫ:  ";
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A work dir with the tagged question files of both sets and the all-"2" key.
+fs::path TaggedWorkDir() {
+  const fs::path dir = exam_test::MakeWorkDir("colreg");
+  for (const auto& [mark, tag] : {std::pair{'-', "EN"}, std::pair{'_', "RU"}}) {
+    for (int v = 1; v <= 10; ++v) {
+      std::string file = std::string(tag) + " set, variant " + std::to_string(v) + "\r\n";
+      for (int q = 1; q <= 14; ++q)
+        file += "$\r\n" + std::string(tag) + " Q" + std::to_string(q) + " V" + std::to_string(v) +
+                "\r\n @1  one    @2  two    @3  three\r\n";
+      file += "$\r\n";
+      WriteFile(dir / "MP" / ("MPPSS" + std::string(1, mark) + std::to_string(v) + ".pas"), file);
+    }
+  }
+  std::string key;
+  for (int q = 1; q <= 14; ++q) key += "2222222222\r\n";
+  WriteFile(dir / "MP" / "answers1.pas", key);
+  return dir;
+}
+
+std::string Repeat(const std::string& key, int times) {
+  std::string s;
+  for (int i = 0; i < times; ++i) s += key + " ";
+  return s;
+}
+
+// How many steps bring a value from `from` to `to` when after `highest` comes 1.
+int Steps(int from, int to, int highest) { return (to - from + highest) % highest; }
+
+// From the menu: VARIANTS, the language key, then the settings. Fixed tickets (variant >= 1)
+// or random ones (variant 0); the range is stepped from its start values 1 and 14.
+std::string Settings(const std::string& languageKey, int minutes, int variant, int first = 1,
+                     int last = 14) {
+  std::string s = "Right Right Enter " + languageKey + " ";
+  s += Repeat("Space", Steps(30, minutes, 30)) + "Enter ";
+  if (variant == 0) return s + "Space Enter ";
+  s += "Enter ";
+  s += Repeat("Space", Steps(1, variant, 10)) + "Enter ";
+  s += Repeat("Space", Steps(1, first, 14)) + "Enter ";
+  s += Repeat("Space", Steps(14, last, 14)) + "Enter ";
+  return s;
+}
+
+// The first line of question q, variant v of a set, as the trace shows it.
+std::string QuestionLine(const std::string& tag, int q, int v) {
+  return "text 0 20 5 0 5 " + tag + " Q" + std::to_string(q) + " V" + std::to_string(v) + " ";
+}
+
+std::string AnswerDigit(int q, char digit) {
+  return "text 0 " + std::to_string(191 + 24 * q) + " 288 0 15 " + std::string(1, digit);
+}
+
+// The results log's lines, split at CR LF.
+std::vector<std::string> LogLines(const ScenarioResult& r) {
+  const std::string log = ReadFile(r.workDir / "PRINT.PAS");
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = log.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(log.substr(start, end - start));
+  EXPECT_EQ(start, log.size()) << "every line of the log ends in CR LF";
+  return lines;
+}
+
+std::string LogLine(int q, int variant, char answer, char right = '2') {
+  char line[64];
+  std::snprintf(line, sizeof line, "%8d.    %5d  -  %5c  -  %5c", q, variant, answer, right);
+  return line;
+}
+
+// The header line in code page 866 bytes.
+std::string LogHeader(int column) {
+  std::string header = std::string(column < 10 ? "  " : " ") + std::to_string(column);
+  // Cyrillic capitals А..Я are U+0410..U+042F, bytes 0x80..0x9F in code page 866.
+  const std::string utf8 = kHeaderUtf8;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c == 0xD0) {
+      header += static_cast<char>(static_cast<unsigned char>(utf8[++i]) - 0x90 + 0x80);
+    } else {
+      header += static_cast<char>(c);
+    }
+  }
+  return header;
+}
+
+ScenarioResult Run(const std::string& script, bool russianBuild = false,
+                   fs::path dir = TaggedWorkDir()) {
+  ScenarioOptions options;
+  options.dataSet = "colreg";
+  return RunScenario(russianBuild ? exam_test::ColregTestRuPath() : exam_test::ColregTestPath(),
+                     script, options, dir);
+}
+
+// ---- the answer entry and the results log ----
+
+TEST(ColregTestRun, ArrowsChooseEnterConfirmsOnlyAfterAnArrow) {
+  const auto r = Run(Settings("e", 30, 1, 1, 2) +
+                     "Enter "                       // TEST, column 1
+                     "Enter Right Enter "           // question 1: the first Enter does nothing
+                     "Left Enter "                  // question 2: from option 1 to the last
+                     "Enter Esc 1 4 "               // the strip stays until "4"
+                     "Enter "                       // TEST, column 2
+                     "Right Right Right Enter Esc "  // three options: back to option 1
+                     "4 Esc");
+  ASSERT_EQ(r.exitCode, 0) << r.standardError;
+  EXPECT_TRUE(r.Has(AnswerDigit(1, '2')));
+  EXPECT_TRUE(r.Has(AnswerDigit(2, '3')));
+  EXPECT_FALSE(r.Has(AnswerDigit(1, '1')) && r.Find(AnswerDigit(1, '1')) < r.Find(AnswerDigit(1, '2')));
+
+  // The strip of the first TEST ignores Enter, Esc and "1"; only "4" brings the title back.
+  const int strip = r.FindPrefix("text 0 15 288 0 14 WRONG ANSWERS :");
+  ASSERT_GE(strip, 0);
+  const int four = r.Find("key 52", strip);
+  EXPECT_LT(r.Find("key 49", strip), four);
+  EXPECT_GT(r.FindPrefix("text 0 5 150 1 6", strip), four);
+
+  const auto log = LogLines(r);
+  ASSERT_EQ(log.size(), 32u);  // two blocks of 16 lines
+  EXPECT_EQ(log[0], "");
+  EXPECT_EQ(log[1], LogHeader(1));
+  EXPECT_EQ(log[2], LogLine(1, 1, '2'));
+  EXPECT_EQ(log[3], LogLine(2, 1, '3'));
+  for (int q = 3; q <= 14; ++q) EXPECT_EQ(log[1 + q], LogLine(q, 1, '?'));
+  EXPECT_EQ(log[16], "");
+  EXPECT_EQ(log[17], LogHeader(2)) << "the header is Russian in the English interface too";
+  EXPECT_EQ(log[18], LogLine(1, 2, '1'));
+  EXPECT_EQ(log[19], LogLine(2, 2, '?')) << "Esc ends the run; later questions stay \"?\"";
+}
+
+TEST(ColregTestRun, KeysWaitingAtTheStartAnswerNothing) {
+  // Right and Enter typed ahead at the menu would answer "2" to question 1 if they were kept.
+  const auto r = Run(Settings("e", 30, 1, 1, 2) + "Enter +Right +Enter Esc 4 Esc");
+  ASSERT_EQ(r.exitCode, 0) << r.standardError;
+  const auto log = LogLines(r);
+  ASSERT_EQ(log.size(), 16u);
+  EXPECT_EQ(log[2], LogLine(1, 1, '1'));
+  EXPECT_EQ(log[3], LogLine(2, 1, '?'));
+}
+
+TEST(ColregTestRun, TheTimeRunsOutAtThe61stCountedSecond) {
+  const struct {
+    bool russianBuild;
+    const char* language;
+    const char* timeOff;
+  } cases[] = {{false, "e", "text 0 302 267 0 14 TIME OFF"},
+               {true, "r", "text 0 302 267 0 14 ВРЕМЯ ВЫШЛО"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.timeOff);
+    // One minute; no key for question 1 until long after the time is over.
+    const auto r = Run(Settings(c.language, 1, 1, 1, 2) + "Enter wait:100 4 Esc", c.russianBuild);
+    ASSERT_EQ(r.exitCode, 0) << r.standardError;
+    const int off = r.Find(c.timeOff);
+    ASSERT_GE(off, 0);
+    // 60 displays from 0 59 down to 0 00 before it; the last one stays.
+    EXPECT_EQ(r.Lines("text 0 562 267 0 15 ").size(), 60u);
+    EXPECT_EQ(r.Lines("text 0 522 267 0 15 0").size(), 60u);
+    EXPECT_EQ(r.trace[off - 2], "text 0 552 267 0 15 0");
+    EXPECT_EQ(r.trace[off - 1], "text 0 562 267 0 15 0");
+    EXPECT_EQ(r.Find("text 0 552 267 0 15 5"), r.FindPrefix("text 0 522 267") + 2)
+        << "the first counted second shows 0 59";
+    const auto log = LogLines(r);
+    ASSERT_EQ(log.size(), 16u);
+    EXPECT_EQ(log[2], LogLine(1, 1, '1')) << "the question on screen gets the highlighted option";
+    EXPECT_EQ(log[3], LogLine(2, 1, '?'));
+  }
+}
+
+TEST(ColregTestRun, TheDigitOfQuestion10StandsAboveItsNumber) {
+  const auto r = Run(Settings("e", 30, 1, 10, 10) + "Enter Right Enter 4 Esc");
+  ASSERT_EQ(r.exitCode, 0) << r.standardError;
+  EXPECT_TRUE(r.Has("text 0 431 288 0 15 2"));
+}
+
+TEST(ColregTestRun, AllCorrectScreenWaitsForFour) {
+  const auto r = Run(Settings("e", 30, 1, 1, 1) +
+                     "Enter Right Enter "  // the right answer "2"
+                     "Enter Esc 3 4 "
+                     "Right Enter "  // CONTROL with nothing wrong: back to the title at once
+                     "Esc");
+  ASSERT_EQ(r.exitCode, 0) << r.standardError;
+  const int passed = r.Find("text 0 5 150 1 15         TEST VERY WELL !!!");
+  ASSERT_GE(passed, 0);
+  const int four = r.Find("key 52", passed);
+  EXPECT_EQ(r.Find("key 51", passed), four - 1);
+  const int title = r.FindPrefix("text 0 5 150 1 6", passed);
+  EXPECT_GT(title, four);
+  // After CONTROL the title comes back with no key read in between.
+  const int control = r.FindPrefix("text 0 15 288 0 14 WRONG ANSWERS :", title);
+  ASSERT_GE(control, 0);
+  const int nextTitle = r.FindPrefix("text 0 5 150 1 6", control);
+  ASSERT_GE(nextTitle, 0);
+  EXPECT_LT(r.FindPrefix("key ", control), 0 > nextTitle ? 0 : nextTitle + 1);
+  for (int i = control; i < nextTitle; ++i) EXPECT_NE(r.trace[i].rfind("key ", 0), 0u) << r.trace[i];
+}
+
+// ---- CONTROL and the ticket columns ----
+
+TEST(ColregControl, BeforeAnyTestItReviewsColumn10) {
+  const auto r = Run(Settings("e", 30, 1, 1, 2) + "Right Enter x Esc Enter Esc 4 Esc");
+  ASSERT_EQ(r.exitCode, 0) << r.standardError;
+  const int first = r.FindPrefix(QuestionLine("EN", 1, 10));
+  ASSERT_GE(first, 0) << "every answer is \"?\" and every question counts wrong";
+  EXPECT_GE(r.Find("text 0 53 268 0 15 YOUR answer: ?", first), 0);
+  EXPECT_GE(r.Find("text 0 353 268 0 15 TRUE answer: 2", first), 0);
+  EXPECT_GE(r.FindPrefix(QuestionLine("EN", 2, 10), first), 0);
+  // CONTROL leaves the column: the next TEST is on column 1.
+  EXPECT_GE(r.FindPrefix(QuestionLine("EN", 1, 1), first), 0);
+}
+
+TEST(ColregControl, AfterATestItReviewsThatColumnAndPausesAfterEachKey) {
+  const auto r = Run(Settings("e", 30, 3, 1, 2) +
+                     "Enter Esc 4 "     // TEST on column 3: question 1 wrong ("1"), 2 unanswered
+                     "Right Enter "     // CONTROL
+                     "x +x +x "         // a key held down on question 1
+                     "Esc "             // ends the review on question 2
+                     "Right Enter Esc "  // CONTROL again: starts from question 1 again
+                     "Enter Esc 4 Esc");  // the next TEST is on column 4
+  ASSERT_EQ(r.exitCode, 0) << r.standardError;
+  const int review = r.FindPrefix(QuestionLine("EN", 1, 3), r.Find("key 52"));
+  ASSERT_GE(review, 0);
+  EXPECT_GE(r.Find("text 0 53 268 0 15 YOUR answer: 1", review), 0);
+  const int key = r.Find("key 120", review);
+  ASSERT_GE(key, 0);
+  EXPECT_EQ(r.trace[key + 1], "delay 500");
+  const int second = r.FindPrefix(QuestionLine("EN", 2, 3), key);
+  ASSERT_GE(second, 0);
+  EXPECT_EQ(r.Find("key 120", key + 1), key + 2) << "the repeats are read and dropped at once";
+  EXPECT_EQ(r.Find("key 120", key + 3), key + 3);
+  EXPECT_GE(r.FindPrefix("key 27", second), 0);
+  const int again = r.FindPrefix(QuestionLine("EN", 1, 3), second);
+  ASSERT_GE(again, 0);
+  EXPECT_GE(r.FindPrefix(QuestionLine("EN", 1, 4), again), 0);
+  const auto log = LogLines(r);
+  ASSERT_EQ(log.size(), 32u);
+  EXPECT_EQ(log[1], LogHeader(3));
+  EXPECT_EQ(log[17], LogHeader(4));
+}
+
+// ---- language and settings ----
+
+TEST(ColregLanguage, TheKeyChoosesTheLanguageAndItsSet) {
+  const struct {
+    bool russianBuild;
+    const char* key;
+    const char* title;
+    const char* tag;
+  } cases[] = {
+      {false, "r", "text 0 5 150 1 6           ТЕСТ по МППСС-72", "RU"},
+      {false, "R", "text 0 5 150 1 6           ТЕСТ по МППСС-72", "RU"},
+      {true, "E", "text 0 5 150 1 6           TEST in IRPCS-72", "EN"},
+      {true, "e", "text 0 5 150 1 6           TEST in IRPCS-72", "EN"},
+      {true, "Enter", "text 0 5 150 1 6           TEST in IRPCS-72", "EN"},
+      {true, "Right", "text 0 5 150 1 6           TEST in IRPCS-72", "EN"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.russianBuild ? "colreg_test_ru, " : "colreg_test, ") + c.key);
+    const auto r = Run(Settings(c.key, 30, 0) + "Enter Esc 4 Esc", c.russianBuild);
+    ASSERT_EQ(r.exitCode, 0) << r.standardError;
+    const int settings = r.Find("closegraph");
+    ASSERT_GE(settings, 0);
+    const int title = r.Find(c.title, settings);
+    ASSERT_GE(title, 0);
+    EXPECT_GE(r.FindPrefix("text 0 20 5 0 5 " + std::string(c.tag) + " Q", title), 0);
+  }
+}
+
+TEST(ColregLanguage, AMissingFileOfTheNewSetKeepsTheOldOne) {
+  const fs::path dir = TaggedWorkDir();
+  fs::remove(dir / "MP" / "MPPSS_3.pas");
+  const auto r = Run(Settings("r", 30, 0) + "Enter Esc 4 Esc", false, dir);
+  ASSERT_EQ(r.exitCode, 0) << r.standardError;
+  EXPECT_TRUE(r.Has("text 0 50 50 0 15 Нет файла аnswers1.pas или mppss-?.pas !!!"));
+  const int title = r.Find("text 0 5 150 1 6           TEST in IRPCS-72", r.Find("closegraph"));
+  ASSERT_GE(title, 0);
+  EXPECT_GE(r.FindPrefix("text 0 20 5 0 5 EN Q", title), 0);
+}
+
+TEST(ColregSettings, SteppingAndTheFixedRange) {
+  // 30 and one key gives 1 (then back to 30 after 29 more keys); NO, variant 7, initial 3,
+  // final 2: the range 3 to 3 on variant 7, and the next TEST on variant 8.
+  const auto r = Run("Right Right Enter e Space " + Repeat("Space", 29) + "Enter Enter " +
+                     Repeat("Space", 6) + "Enter Space Space Enter " + Repeat("Space", 2) +
+                     "Enter "
+                     "Enter Esc 4 Enter Esc 4 "
+                     // YES keeps the range: only question 3 again, on a shuffled ticket
+                     "Right Right Enter e Enter Space Enter Enter Esc 4 Esc");
+  ASSERT_EQ(r.exitCode, 0) << r.standardError;
+  EXPECT_EQ(r.trace[r.Find("console 1 22 15 30") + 0], "console 1 22 15 30");
+  const int one = r.Find("console 1 22 15 1");
+  ASSERT_GE(one, 0);
+  EXPECT_EQ(r.trace[one - 1], "key 32");
+  EXPECT_TRUE(r.Has("console 2 22 15 NO "));
+  EXPECT_TRUE(r.Has("console 3 22 15 7"));
+  EXPECT_TRUE(r.Has("console 4 22 15 3"));
+  EXPECT_TRUE(r.Has("console 5 22 15 2"));
+
+  const int first = r.FindPrefix(QuestionLine("EN", 3, 7));
+  ASSERT_GE(first, 0);
+  EXPECT_GE(r.FindPrefix(QuestionLine("EN", 3, 8), first), 0);
+  EXPECT_EQ(r.Lines("text 0 20 5 0 5 EN Q").size(), 3u) << "one question per TEST";
+
+  const auto log = LogLines(r);
+  ASSERT_EQ(log.size(), 48u);
+  EXPECT_EQ(log[1], LogHeader(7));
+  EXPECT_EQ(log[2], LogLine(1, 7, '?'));
+  EXPECT_EQ(log[4], LogLine(3, 7, '1'));
+  EXPECT_EQ(log[17], LogHeader(8));
+  EXPECT_EQ(log[20], LogLine(3, 8, '1'));
+  EXPECT_EQ(log[33], LogHeader(1));
+  for (int q = 1; q <= 14; ++q)
+    EXPECT_EQ(log[33 + q].substr(33, 5) != "    ?", q == 3) << log[33 + q];
+}
+
+TEST(ColregSettings, Variant10IsFollowedByVariant1) {
+  const auto r = Run(Settings("e", 30, 10) + "Enter Esc 4 Enter Esc 4 Esc");
+  ASSERT_EQ(r.exitCode, 0) << r.standardError;
+  const int first = r.FindPrefix(QuestionLine("EN", 1, 10));
+  ASSERT_GE(first, 0);
+  EXPECT_GE(r.FindPrefix(QuestionLine("EN", 1, 1), first), 0);
+}
+
+// ---- start-up ----
+
+TEST(ColregStartUp, MissingFilesAreReportedInTheBuildsLanguage) {
+  const struct {
+    bool russianBuild;
+    const char* removed;
+    const char* message;  // empty: start-up goes on
+  } cases[] = {
+      {false, "MPPSS-7.pas", "NO FILES  аnswers1.pas OR mppss-?.pas !!!"},
+      {false, "answers1.pas", "NO FILES  аnswers1.pas OR mppss-?.pas !!!"},
+      {true, "MPPSS_7.pas", "Нет файла аnswers1.pas или mppss-?.pas !!!"},
+      {true, "MPPSS-7.pas", ""},
+      {false, "MPPSS_7.pas", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.removed);
+    const fs::path dir = TaggedWorkDir();
+    fs::remove(dir / "MP" / c.removed);
+    const auto r = Run("x Esc", c.russianBuild, dir);
+    if (*c.message != '\0') {
+      EXPECT_EQ(r.exitCode, 0);
+      const auto lines = r.Lines("console 1 1 ");
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_NE(lines[0].find(c.message), std::string::npos) << lines[0];
+      EXPECT_TRUE(r.Has("key 120"));
+      EXPECT_FALSE(r.HasPrefix("graph "));
+    } else {
+      EXPECT_EQ(r.exitCode, 0) << r.standardError;
+      EXPECT_TRUE(r.HasPrefix("text 0 5 150 1 6"));
+    }
+  }
+}
+
+TEST(ColregStartUp, TheResultsLogIsEmptiedAtStart) {
+  const fs::path dir = TaggedWorkDir();
+  WriteFile(dir / "PRINT.PAS", "an old ticket\r\n");
+  const auto r = Run("Esc", false, dir);
+  ASSERT_EQ(r.exitCode, 0) << r.standardError;
+  EXPECT_EQ(ReadFile(dir / "PRINT.PAS"), "");
+  EXPECT_TRUE(r.Has("closegraph"));
+  EXPECT_EQ(r.trace.back(), "exit 0");
+}
+
+TEST(ColregStartUp, AResultsLogThatCannotBeWrittenStopsTheProgram) {
+  const fs::path dir = TaggedWorkDir();
+  fs::create_directory(dir / "PRINT.PAS");  // a name that cannot be opened as a file
+  const auto r = Run("x", false, dir);
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.exitCode, 3) << "ended by the program, not by the key script";
+  const auto lines = r.Lines("console 1 1 ");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("PRINT.PAS"), std::string::npos) << lines[0];
+  EXPECT_TRUE(r.Has("key 120"));
+  EXPECT_FALSE(r.HasPrefix("graph "));
+}
+
+TEST(ColregStartUp, AFullDiskEndsTheProgramWithAnError) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  const fs::path dir = TaggedWorkDir();
+  fs::create_symlink("/dev/full", dir / "PRINT.PAS");
+  const auto r = Run(Settings("e", 30, 1, 1, 2) + "Enter Esc 4 Esc", false, dir);
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.exitCode, 3);
+  EXPECT_NE(r.standardError.find("PRINT.PAS"), std::string::npos) << r.standardError;
+  EXPECT_FALSE(r.Has("key 52")) << "the run stops as the block cannot be written";
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// The results log block of one ticket: its exact bytes, and that it is on disk at once.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "colreg/shell/shell.h"
+#include "colreg/shell/state.h"
+#include "platform/cp866.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::operator""_cp866;
+
+class ResultsLogBlock : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    colreg::ResetState();
+    path_ = fs::temp_directory_path() / ("colreg_log_" + std::to_string(::getpid()) + ".pas");
+    colreg::ResultsLog = std::fopen(path_.c_str(), "wb");
+    ASSERT_NE(colreg::ResultsLog, nullptr);
+  }
+
+  void TearDown() override {
+    std::fclose(colreg::ResultsLog);
+    colreg::ResultsLog = nullptr;
+    fs::remove(path_);
+  }
+
+  // What another reader of the file sees now, while the program still holds it open.
+  std::string OnDisk() const {
+    std::ifstream in(path_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  fs::path path_;
+};
+
+TEST_F(ResultsLogBlock, BlockOfAKnownTicket) {
+  colreg::Language = 'E';  // the header stays Russian whatever the interface
+  colreg::TicketColumn = 10;
+  const char answers[] = "?23?1111111112";  // questions 1..14; "?" unanswered
+  const char key[] = "12341234123412";
+  for (int q = 1; q <= 14; ++q) {
+    const int v = q == 3 || q == 14 ? 10 : q % 10 + 1;  // variant 10 on two questions
+    colreg::TicketTable[q][10] = static_cast<uint8_t>(v);
+    colreg::Answers[q] = answers[q - 1];
+    colreg::AnswerKey[q][v] = key[q - 1];
+  }
+
+  colreg::WriteResultsLog();
+
+  const std::string expected = std::string("\r\n") +
+      " 10" + std::string(". ВОПРОС.   ВАРИАНТ  -   ВАШ  - ПРАВ.   ОТВЕТЫ:  "_cp866) + "\r\n"
+      "       1.        2  -      ?  -      1\r\n"
+      "       2.        3  -      2  -      2\r\n"
+      "       3.       10  -      3  -      3\r\n"
+      "       4.        5  -      ?  -      4\r\n"
+      "       5.        6  -      1  -      1\r\n"
+      "       6.        7  -      1  -      2\r\n"
+      "       7.        8  -      1  -      3\r\n"
+      "       8.        9  -      1  -      4\r\n"
+      "       9.       10  -      1  -      1\r\n"
+      "      10.        1  -      1  -      2\r\n"
+      "      11.        2  -      1  -      3\r\n"
+      "      12.        3  -      1  -      4\r\n"
+      "      13.        4  -      1  -      1\r\n"
+      "      14.       10  -      2  -      2\r\n";
+  EXPECT_EQ(OnDisk(), expected);
+}
+
+TEST_F(ResultsLogBlock, EachBlockIsAppendedAndOnDiskBeforeTheNext) {
+  for (int q = 1; q <= 14; ++q) {
+    for (int c = 1; c <= 10; ++c) colreg::TicketTable[q][c] = static_cast<uint8_t>(c);
+    colreg::Answers[q] = '?';
+  }
+  colreg::TicketColumn = 1;
+  colreg::WriteResultsLog();
+  const std::string first = OnDisk();
+  ASSERT_EQ(first.size(), 2u + 54u + 14u * 40u);
+  EXPECT_EQ(first.substr(0, 5), "\r\n  1");
+
+  colreg::TicketColumn = 2;
+  colreg::WriteResultsLog();
+  const std::string both = OnDisk();
+  ASSERT_EQ(both.size(), 2 * first.size());
+  EXPECT_EQ(both.substr(0, first.size()), first);
+  EXPECT_EQ(both.substr(first.size(), 5), "\r\n  2");
+}
+
+TEST_F(ResultsLogBlock, AKeyEntryNeverFilledIsWrittenBlank) {
+  for (int q = 1; q <= 14; ++q) {
+    colreg::TicketTable[q][1] = 1;
+    colreg::Answers[q] = '1';
+  }
+  colreg::TicketColumn = 1;
+  colreg::WriteResultsLog();
+  const std::string log = OnDisk();
+  EXPECT_EQ(log.find('\0'), std::string::npos);
+  EXPECT_NE(log.find("       1.        1  -      1  -       \r\n"), std::string::npos);
+}
+
+}  // namespace
