@@ -43,7 +43,7 @@ constexpr RadarPicture kPictures[11] = {
 
 void DrawQuestion14(int variant) {
   ShowQuestionText(variant);
-  // The radar screen reaches down over the answer row's caption: wipe it rather than cut it.
+  // Clears the label area at the left of the answer row; the test run draws its label again.
   SetViewPort(0, 280, 200, 300, true);
   ClearViewPort();
   SetViewPort(0, 0, 639, 262, true);

@@ -30,15 +30,14 @@ void DrawOutlinedLight(int x, int y) {
 void DrawTugElement(int element) {
   switch (element) {
     case 1:
-      // The mast line runs through the centre of this light, so a single fill would stop
-      // at it and leave one half dark: one seed on each side.
+      // The light sits where mast and yard cross. One seed each side of the mast fills it
+      // when only the mast is there; drawn after the outline (element 6) the yard runs along
+      // row 105 through both of those seeds, so each quarter gets a seed of its own. Seeds
+      // that land on white already fill nothing.
       SetFillStyle(kSolidFill, 15);
       Circle(50, 105, 5);
       FloodFill(51, 105, 15);
       FloodFill(49, 105, 15);
-      // Drawn after the outline (element 6), the yard runs along row 105 through both seeds
-      // and the two fills above find nothing to fill; a seed in each quarter of the disc
-      // fills it all the same. Drawn first, the disc is already white and these do nothing.
       FloodFill(49, 104, 15);
       FloodFill(51, 104, 15);
       FloodFill(49, 106, 15);

@@ -11,6 +11,7 @@ void ShuffleTickets();
 int RunMain();  // the whole program: start-up, the main loop, EXIT
 
 void ShowTitleScreen();
+void DrawTitleScreen();  // everything of the title screen but the menu bar's highlight
 
 void RunExam();
 // Draws question CurrentQuestion in the given variant with its own procedure.

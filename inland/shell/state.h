@@ -10,7 +10,7 @@ namespace inland {
 constexpr int kQuestionCount = 19;
 constexpr int kVariantCount = 10;
 
-extern char AnswerKey[kQuestionCount + 1][kVariantCount + 1];      // [question][variant]
+extern char AnswerKey[kQuestionCount + 1][kVariantCount + 1];       // [question][variant]
 extern uint8_t TicketTable[kQuestionCount + 1][kVariantCount + 1];  // [question][column]
 extern int16_t TicketColumn;
 extern char Answers[kQuestionCount + 1];

@@ -53,7 +53,7 @@ void DrawEmblem() {
 
 }  // namespace
 
-void ShowTitleScreen() {
+void DrawTitleScreen() {
   SetBkColor(3);
   ClearDevice();
   SetColor(15);
@@ -101,7 +101,10 @@ void ShowTitleScreen() {
   OutTextXY(200, 290, "   КОНТРОЛЬ"_cp866);
   OutTextXY(300, 290, "   ВАРИАНТЫ"_cp866);
   OutTextXY(400, 290, "    ВЫХОД"_cp866);
+}
 
+void ShowTitleScreen() {
+  DrawTitleScreen();
   MenuChoice = common::RunMenuBar();
   SetBkColor(0);
 }

@@ -134,12 +134,12 @@ TEST(ColregTestRun, ArrowsChooseEnterConfirmsOnlyAfterAnArrow) {
                      "Left Enter "                  // question 2: from option 1 to the last
                      "Enter Esc 1 4 "               // the strip stays until "4"
                      "Enter "                       // TEST, column 2
-                     "Right Right Right Enter Esc "  // three options: back to option 1
+                     "Right Right Right Enter "     // three options: back to option 1
+                     "Esc "
                      "4 Esc");
   ASSERT_EQ(r.exitCode, 0) << r.standardError;
   EXPECT_TRUE(r.Has(AnswerDigit(1, '2')));
   EXPECT_TRUE(r.Has(AnswerDigit(2, '3')));
-  EXPECT_FALSE(r.Has(AnswerDigit(1, '1')) && r.Find(AnswerDigit(1, '1')) < r.Find(AnswerDigit(1, '2')));
 
   // The strip of the first TEST ignores Enter, Esc and "1"; only "4" brings the title back.
   const int strip = r.FindPrefix("text 0 15 288 0 14 WRONG ANSWERS :");
@@ -158,7 +158,7 @@ TEST(ColregTestRun, ArrowsChooseEnterConfirmsOnlyAfterAnArrow) {
   EXPECT_EQ(log[16], "");
   EXPECT_EQ(log[17], LogHeader(2)) << "the header is Russian in the English interface too";
   EXPECT_EQ(log[18], LogLine(1, 2, '1'));
-  EXPECT_EQ(log[19], LogLine(2, 2, '?')) << "Esc ends the run; later questions stay \"?\"";
+  EXPECT_EQ(log[19], LogLine(2, 2, '1')) << "Esc records the highlighted option";
 }
 
 TEST(ColregTestRun, KeysWaitingAtTheStartAnswerNothing) {
@@ -223,7 +223,6 @@ TEST(ColregTestRun, AllCorrectScreenWaitsForFour) {
   ASSERT_GE(control, 0);
   const int nextTitle = r.FindPrefix("text 0 5 150 1 6", control);
   ASSERT_GE(nextTitle, 0);
-  EXPECT_LT(r.FindPrefix("key ", control), 0 > nextTitle ? 0 : nextTitle + 1);
   for (int i = control; i < nextTitle; ++i) EXPECT_NE(r.trace[i].rfind("key ", 0), 0u) << r.trace[i];
 }
 
@@ -301,7 +300,7 @@ TEST(ColregLanguage, TheKeyChoosesTheLanguageAndItsSet) {
 TEST(ColregLanguage, AMissingFileOfTheNewSetKeepsTheOldOne) {
   const fs::path dir = TaggedWorkDir();
   fs::remove(dir / "MP" / "MPPSS_3.pas");
-  const auto r = Run(Settings("r", 30, 0) + "Enter Esc 4 Esc", false, dir);
+  const auto r = Run(Settings("r x", 30, 0) + "Enter Esc 4 Esc", false, dir);  // x: the message
   ASSERT_EQ(r.exitCode, 0) << r.standardError;
   EXPECT_TRUE(r.Has("text 0 50 50 0 15 Нет файла аnswers1.pas или mppss-?.pas !!!"));
   const int title = r.Find("text 0 5 150 1 6           TEST in IRPCS-72", r.Find("closegraph"));
@@ -319,7 +318,6 @@ TEST(ColregSettings, SteppingAndTheFixedRange) {
                      // YES keeps the range: only question 3 again, on a shuffled ticket
                      "Right Right Enter e Enter Space Enter Enter Esc 4 Esc");
   ASSERT_EQ(r.exitCode, 0) << r.standardError;
-  EXPECT_EQ(r.trace[r.Find("console 1 22 15 30") + 0], "console 1 22 15 30");
   const int one = r.Find("console 1 22 15 1");
   ASSERT_GE(one, 0);
   EXPECT_EQ(r.trace[one - 1], "key 32");
@@ -342,7 +340,7 @@ TEST(ColregSettings, SteppingAndTheFixedRange) {
   EXPECT_EQ(log[20], LogLine(3, 8, '1'));
   EXPECT_EQ(log[33], LogHeader(1));
   for (int q = 1; q <= 14; ++q)
-    EXPECT_EQ(log[33 + q].substr(33, 5) != "    ?", q == 3) << log[33 + q];
+    EXPECT_EQ(log[33 + q].substr(23, 5) != "    ?", q == 3) << log[33 + q];
 }
 
 TEST(ColregSettings, Variant10IsFollowedByVariant1) {

@@ -163,8 +163,8 @@ TEST(ExamScenario, ArrowMovesTheHighlightOneOption) {
   // Option 2 of a two-option question is reached by one arrow, not passed over.
   const Fixture f = MakeFixture();
   const int right = f.key[1][3] - '0';
-  const auto r = RunWith(f, FixedVariantKeys(3, 1, 1) + "Enter " + (right == 2 ? "Right" : "Right Right") +
-                            " Enter 4 Esc\n");
+  const auto r = RunWith(f, FixedVariantKeys(3, 1, 1) + "Enter " +
+                                (right == 2 ? "Right" : "Right Right") + " Enter 4 Esc\n");
   EXPECT_EQ(r.exitCode, 0) << r.standardError;
   EXPECT_TRUE(r.Has(kPassed));
 }
@@ -177,8 +177,8 @@ TEST(ExamScenario, TimeLineShowsTheLimit) {
   EXPECT_TRUE(r.Has("text 0 560 250 0 15 0"));
   // Six steps from 15: 1, 2, ... 6; then "ДА " for random tickets.
   r = RunWith(f,
-          "Right Right Enter 7 Space Space Space Space Space Space Enter Space Enter "
-          "Enter Esc 4 Esc\n");
+              "Right Right Enter 7 Space Space Space Space Space Space Enter Space Enter "
+              "Enter Esc 4 Esc\n");
   EXPECT_EQ(r.exitCode, 0) << r.standardError;
   EXPECT_FALSE(r.HasPrefix("text 0 150 250 "));
   EXPECT_TRUE(r.Has("text 0 160 250 0 15 6"));
@@ -190,8 +190,8 @@ TEST(ExamScenario, MinuteCountReachesTen) {
   EXPECT_EQ(r.exitCode, 0) << r.standardError;
   std::vector<std::string> digits;
   for (const auto& line : r.Lines("text 0 560 250 0 15 ")) digits.push_back(line.substr(20));
-  EXPECT_EQ(digits, (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-                                              "0"}));
+  EXPECT_EQ(digits,
+            (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0"}));
   const int ten = r.Find("text 0 550 250 0 15 1");
   ASSERT_GE(ten, 0);
   EXPECT_EQ(r.Count("text 0 550 250 0 15 1"), 1);
@@ -281,7 +281,7 @@ TEST(ExamScenario, TicketColumnsAdvanceAndTheTenthTestReshuffles) {
 TEST(ExamScenario, FixedVariantRangeAndTheTestAfterIt) {
   const Fixture f = MakeFixture();
   const auto r = RunWith(f, FixedVariantKeys(3, 4, 6) + "Enter Enter Enter Enter 4\n" +
-                            "Enter Enter Enter Enter 4 Esc\n");
+                                "Enter Enter Enter Enter 4 Esc\n");
   EXPECT_EQ(r.exitCode, 0) << r.standardError;
   for (int q : {1, 2, 3, 7, 8}) EXPECT_TRUE(ShownVariants(r, q).empty()) << q;
   for (int q : {4, 5, 6}) EXPECT_EQ(ShownVariants(r, q), (std::vector<int>{3, 4})) << q;

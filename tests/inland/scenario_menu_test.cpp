@@ -103,9 +103,9 @@ TEST(TitleScreenScenario, TextsAtTheirPlaces) {
   const auto px = exam_test::ReadSnapshot(r.snapDir / "title.png", w, h);
   ASSERT_EQ(w, 640);
   const auto at = [&](int x, int y) { return px[y * 640 + x]; };
-  EXPECT_EQ(at(5, 30), 1);     // blue band
-  EXPECT_EQ(at(300, 50), 1);   // the emblem's fill stayed inside it
-  EXPECT_EQ(at(68, 27), 15);   // emblem plate
+  EXPECT_EQ(at(5, 30), 1);    // blue band
+  EXPECT_EQ(at(300, 50), 1);  // the emblem's fill stayed inside it
+  EXPECT_EQ(at(68, 27), 15);  // emblem plate
   EXPECT_EQ(at(170, 27), 15);
   EXPECT_EQ(at(5, 66), 2);     // green stripe
   EXPECT_EQ(at(5, 100), 3);    // cyan field

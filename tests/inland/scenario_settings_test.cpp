@@ -66,14 +66,13 @@ TEST(SettingsScenario, PasswordKeyComesFromTheEnvironment) {
     const char* key;
     bool opens;
   } cases[] = {
-      {"", "7", true},    {"", "8", false},   {"", "Esc", false}, {"ж", "#166", true},
-      {"ж", "7", false},  {"Q", "Q", true},   {"Q", "q", false},  {"ab", "7", true},
+      {"", "7", true},   {"", "8", false}, {"", "Esc", false}, {"ж", "#166", true},
+      {"ж", "7", false}, {"Q", "Q", true}, {"Q", "q", false},  {"ab", "7", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.env) + " / " + c.key);
-    const auto r = RunKeys(std::string(kOpen) + c.key + (c.opens ? " Enter Space Enter" : "") +
-                               " Esc\n",
-                           c.env);
+    const auto r = RunKeys(
+        std::string(kOpen) + c.key + (c.opens ? " Enter Space Enter" : "") + " Esc\n", c.env);
     EXPECT_EQ(r.exitCode, 0) << r.standardError;
     EXPECT_EQ(r.Has(kHint), c.opens);
     // The password key is never shown: not in the trace, not on the screen.
@@ -106,7 +105,8 @@ TEST(SettingsScenario, TimeLimitStepsAndWraps) {
     std::string keys;
     std::vector<std::string> values;
   } cases[] = {
-      {Steps(15), {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}},
+      {Steps(15),
+       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}},
       {" Right Enter", {"1", "2"}},  // an arrow arrives as two codes
       {" Esc Enter", {"1"}},         // Esc is an ordinary step here
   };
@@ -128,7 +128,8 @@ TEST(SettingsScenario, TimeLimitStepsAndWraps) {
 TEST(SettingsScenario, FixedVariantWithRangeThenRandomKeepsTheRange) {
   const fs::path dir = FixtureDir();
   // Fixed variant 3, range 4..6; one TEST; then random tickets; another TEST.
-  const std::string fixed = std::string(kOpen) + "7 Enter Enter" + Steps(2) + Steps(3) + Steps(6) + "\n";
+  const std::string fixed =
+      std::string(kOpen) + "7 Enter Enter" + Steps(2) + Steps(3) + Steps(6) + "\n";
   const std::string test = "Enter Enter Enter Enter 4\n";
   const std::string random = std::string(kOpen) + "7 Enter Space Enter\n";
   const auto r = RunKeys(fixed + test + random + test + "Esc\n", "", dir);
@@ -163,9 +164,9 @@ TEST(SettingsScenario, LastQuestionBelowTheFirstIsRaised) {
 
 TEST(SettingsScenario, FixedVariantOneLeavesColumnZeroForTheNextTest) {
   const fs::path dir = FixtureDir();
-  const auto r = RunKeys(std::string(kOpen) + "7 Enter Enter Enter Enter Enter\n" +
-                             "Enter Esc 4 Enter Esc 4 Esc\n",
-                         "", dir);
+  const auto r = RunKeys(
+      std::string(kOpen) + "7 Enter Enter Enter Enter Enter\n" + "Enter Esc 4 Enter Esc 4 Esc\n",
+      "", dir);
   EXPECT_EQ(r.exitCode, 0) << r.standardError;
   EXPECT_EQ(ShownVariants(r, 1), (std::vector<int>{1, 2}));
 }

@@ -116,12 +116,13 @@ TEST_F(TextQuestion, AnswerSpanFollowsTheLineWhereTheBlockEnds) {
   const struct {
     int endLine;  // the line holding the next "$"; 0: no "$" within 14 lines
     int span;
-  } cases[] = {{1, -60}, {2, -60}, {3, -30}, {4, -30}, {5, 0},   {6, 0},   {7, 0},  {8, 30},
+  } cases[] = {{1, -60}, {2, -60}, {3, -30}, {4, -30}, {5, 0},   {6, 0},    {7, 0},  {8, 30},
                {9, 30},  {10, 60}, {11, 60}, {12, 90}, {13, 90}, {14, 120}, {0, 120}};
   for (const auto& c : cases) {
     SCOPED_TRACE("block ends at line " + std::to_string(c.endLine));
     const int textLines = c.endLine == 0 ? 16 : c.endLine - 1;
-    const auto page = Show("heading\r\n$\r\n" + Lines(textLines) + (c.endLine ? "$\r\nnext\r\n" : ""));
+    const auto page =
+        Show("heading\r\n$\r\n" + Lines(textLines) + (c.endLine ? "$\r\nnext\r\n" : ""));
     EXPECT_EQ(inland::AnswerSpan, c.span);
     std::vector<int> expected;
     for (int j = 1; j <= std::min(textLines, 14); ++j) expected.push_back(j);
@@ -130,9 +131,10 @@ TEST_F(TextQuestion, AnswerSpanFollowsTheLineWhereTheBlockEnds) {
 }
 
 TEST_F(TextQuestion, BlockLayoutsThatShowTheSameQuestion) {
-  const std::string body = "Which side?\r\nsecond line\r\n\r\n\r\n       1 left\r\n\r\n       2 right\r\n\r\n";
-  const auto reference = Expected({"Which side?", "second line", "", "", "       1 left", "",
-                                   "       2 right", ""});
+  const std::string body =
+      "Which side?\r\nsecond line\r\n\r\n\r\n       1 left\r\n\r\n       2 right\r\n\r\n";
+  const auto reference =
+      Expected({"Which side?", "second line", "", "", "       1 left", "", "       2 right", ""});
   const struct {
     const char* name;
     std::string content;
@@ -182,22 +184,24 @@ TEST_F(TextQuestion, LongLinesKeepTheirFirstHundredCharacters) {
   const std::string long130 = std::string(75, 'y') + std::string(55, 'z');
   const auto page = Show("$\r\nfirst\r\n" + hundred + "\r\nafter hundred\r\n" + long130 +
                          "\r\nafter long\r\n$\r\n");
-  EXPECT_TRUE(page == Expected({"first", hundred, "after hundred", long130.substr(0, 100),
-                                "after long"}));
+  EXPECT_TRUE(page ==
+              Expected({"first", hundred, "after hundred", long130.substr(0, 100), "after long"}));
   EXPECT_EQ(inland::AnswerSpan, 0);
 }
 
 TEST_F(TextQuestion, CtrlZEndsTheFile) {
-  const auto page = Show("$\r\nshown\r\n\x1a" "after the end\r\n$\r\n");
+  const auto page = Show(
+      "$\r\nshown\r\n\x1a"
+      "after the end\r\n$\r\n");
   EXPECT_TRUE(page == Expected({"shown"}));
   EXPECT_EQ(inland::AnswerSpan, 120);
 }
 
 TEST_F(TextQuestion, VanishedVariantFileEndsWithAnInputOutputError) {
   inland::CurrentQuestion = 1;
-  EXPECT_EXIT(inland::ShowQuestionText(4),
-              [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; },
-              "VVP-4");
+  EXPECT_EXIT(
+      inland::ShowQuestionText(4),
+      [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; }, "VVP-4");
 }
 
 }  // namespace
