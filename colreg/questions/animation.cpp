@@ -105,6 +105,12 @@ void DrawVessel(int fillColor, int heading, int x, int y, int wake) {
   DrawShipSymbol(heading, x, y, wake);
 }
 
+void DrawOtherLabel(int x, int y, std::string_view label) {
+  SetColor(8);
+  OutTextXY(x, y, label);
+  SetColor(15);
+}
+
 int Ramp(int step, int from, int to) {
   if (step <= from) return 0;
   return (step < to ? step : to) - from;

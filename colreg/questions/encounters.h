@@ -49,6 +49,8 @@ std::string_view InLanguage(std::string_view russian, std::string_view english);
 void DrawCaption(int x, int y, std::string_view russian, std::string_view english);
 // A vessel symbol filled in the given colour (own vessel green 2, others yellow 14).
 void DrawVessel(int fillColor, int heading, int x, int y, int wake);
+// A letter at another vessel, in dark grey: white would vanish on the yellow hull.
+void DrawOtherLabel(int x, int y, std::string_view label);
 // 0 until step `from`, then one more each step up to `to`: a vessel's offset while it turns.
 int Ramp(int step, int from, int to);
 

@@ -126,7 +126,8 @@ void Frame7() {
 
 void Frame8() {
   const int s = AnimStep;
-  DrawCaption(150, 118, "Ваше судно зеленое !"_cp866, "Your vessel is green"_cp866);
+  // Ten pixels left of where it would lose its last letter at the scene's right edge.
+  DrawCaption(140, 118, "Ваше судно зеленое !"_cp866, "Your vessel is green"_cp866);
   DrawVessel(kOtherColor, 180, 350 - s, 30, 1);
   DrawVessel(kOtherColor, 0, 2 * s + 10, 70, 1);
   DrawVessel(kOtherColor, 0, s + 200, 85, 1);
@@ -158,9 +159,7 @@ void Frame10() {
   DrawCaption(0, 188, "Ваше судно зеленое !"_cp866, "Your vessel is green"_cp866);
   DrawVessel(kOtherColor, 180, 280 - s, 20, 1);
   DrawVessel(kOtherColor, s + 90, 250, 180 - SceneY, -1);
-  SetColor(8);
-  OutTextXY(250, 180 - SceneY, "B");
-  SetColor(15);
+  DrawOtherLabel(250, 180 - SceneY, "B");
   OutTextXY(165, 120, InLanguage("5 каб"_cp866, "5 kbt"));
   SetLineStyle(kDottedLine, 0, kNormWidth);
   Line(245, 175, 70, 80);

@@ -21,6 +21,12 @@ void DrawOwnVessel() {
   OutTextXY(SceneX, SceneY, "A");
 }
 
+// "A" just under the own vessel, where the lower part of the scene leaves no room for it inside.
+void DrawOwnVesselLabelledBelow() {
+  DrawVessel(kOwnColor, SceneHeading, SceneX, SceneY, SceneWake);
+  OutTextXY(SceneX, SceneY + 10, "A");
+}
+
 // Crossing: the yellow vessel closes from the port bow; the own vessel, standing on, eases down.
 void Frame1() {
   const int s = AnimStep;
@@ -34,7 +40,7 @@ void Frame1() {
 void Frame2() {
   const int s = AnimStep;
   DrawCaption(450, 8, " Ваше судно зеленое   !"_cp866, "Your vessel is green"_cp866);
-  DrawVessel(kOtherColor, 180, 300 - 3 * s, 20, 1);
+  DrawVessel(kOtherColor, 180, 300 - 3 * s, 12, 1);
   DrawVessel(kOwnColor, SceneHeading, SceneX, SceneY, SceneWake);
   SetColor(15);
   Line(50, 55, 139, 39);
@@ -48,7 +54,7 @@ void Frame3() {
   const int s = AnimStep;
   DrawCaption(450, 8, " Ваше судно зеленое   !"_cp866, "Your vessel is green"_cp866);
   DrawVessel(kOtherColor, 0, 170 + s, 50, 1);
-  OutTextXY(170 + s, 50, "B");
+  DrawOtherLabel(170 + s, 50, "B");
   DrawOwnVessel();
 }
 
@@ -56,7 +62,8 @@ void Frame3() {
 // bold turn to starboard and passes astern of her.
 void Frame4() {
   const int s = AnimStep;
-  DrawGreenCaption(150, 8);
+  // Ten pixels left of where it would lose its last letter at the scene's right edge.
+  DrawGreenCaption(140, 8);
   DrawVessel(kOtherColor, 180, 300 - 4 * s, 60, 1);
   DrawVessel(kOwnColor, SceneHeading, SceneX, SceneY, SceneWake);
   SetColor(15);
@@ -69,7 +76,7 @@ void Frame5() {
   const int s = AnimStep;
   DrawGreenCaption(450, 8);
   DrawVessel(kOtherColor, 350, 200 + 3 * s, 20 + 2 * s / 3, 1);
-  OutTextXY(200 + 3 * s, 20 + 2 * s / 3, "B");
+  DrawOtherLabel(200 + 3 * s, 20 + 2 * s / 3, "B");
   DrawOwnVessel();
 }
 
@@ -92,16 +99,16 @@ void Frame7() {
   DrawVessel(kOtherColor, 180, 560 - 3 * s, 74, 1);
   DrawVessel(kOtherColor, 140, 560 - 3 * s, 74, 1);
   DrawVessel(kOtherColor, 180, 350 - 2 * s, 20, 1);
-  DrawOwnVessel();
+  DrawOwnVesselLabelledBelow();
 }
 
 // One vessel ahead end-on and one crossing from starboard: turn to starboard, then ease down.
 void Frame8() {
   const int s = AnimStep;
   DrawGreenCaption(450, 48);
-  DrawVessel(kOtherColor, 180, 450 - 2 * s, 80, 1);
+  DrawVessel(kOtherColor, 180, 450 - 2 * s, 72, 1);
   DrawVessel(kOtherColor, 140, 490 - 2 * s, 98 - 3 * s / 2, 1);
-  DrawOwnVessel();
+  DrawOwnVesselLabelledBelow();
 }
 
 // Crossing: the give-way vessel "B" takes way off and lets the own vessel pass ahead.
@@ -110,7 +117,7 @@ void Frame9() {
   const int run = s <= 10 ? 2 * s : 20 + (s - 10) / 2;
   DrawGreenCaption(0, 4);
   DrawVessel(kOtherColor, 225, 250 - run, 40 + run, -1);
-  OutTextXY(250 - run, 40 + run, "B");
+  DrawOtherLabel(250 - run, 40 + run, "B");
   DrawOwnVessel();
 }
 
@@ -138,11 +145,11 @@ constexpr Scene kScenes[11] = {
     {0, 60, 300, 260, 50, kOpenSea, 30, 150, 0, 1, Frame1, kRule1},
     {0, 60, 639, 160, 50, kOpenSea, 50, 55, 0, 1, Frame2, kRule2},
     {0, 30, 639, 130, 50, kOpenSea, 30, 50, 0, 1, Frame3, kRule3},
-    {0, 60, 300, 260, 50, kOpenSea, 130, 190, 90, 1, Frame4, kRule4},
+    {0, 60, 300, 260, 50, kOpenSea, 130, 180, 90, 1, Frame4, kRule4},
     {0, 60, 639, 160, 50, kOpenSea, 40, 75, 0, 1, Frame5, kRule5},
     {0, 60, 639, 160, 50, kOpenSea, 60, 50, 0, 1, Frame6, kRule6},
-    {0, 50, 639, 150, 50, kOpenSea, 80, 80, 0, 1, Frame7, kRule7},
-    {0, 60, 639, 160, 50, kOpenSea, 80, 80, 0, 1, Frame8, kRule8},
+    {0, 50, 639, 150, 50, kOpenSea, 80, 70, 0, 1, Frame7, kRule7},
+    {0, 60, 639, 160, 50, kOpenSea, 80, 70, 0, 1, Frame8, kRule8},
     {0, 60, 300, 260, 50, kOpenSea, 30, 150, 0, 1, Frame9, kRule9},
     {0, 60, 639, 160, 50, kOpenSea, 0, 38, 0, 1, Frame10, kRule10},
 };

@@ -40,7 +40,7 @@ void Frame3() {
   const int s = AnimStep;
   DrawGreenCaption();
   DrawVessel(kOtherColor, 225, 250 - s, s + 60, 1);
-  OutTextXY(250 - s, s + 60, "B");
+  DrawOtherLabel(250 - s, s + 60, "B");
   DrawOwnVessel();
 }
 
@@ -49,7 +49,7 @@ void Frame4() {
   const int s = AnimStep;
   DrawGreenCaption();
   DrawVessel(kOtherColor, 180, 280 - 3 * s, 20, 1);
-  OutTextXY(280 - 3 * s, 20, "B");
+  DrawOtherLabel(280 - 3 * s, 20, "B");
   DrawVessel(kOtherColor, 90, 200, 180 - 3 * s, SceneWake);
   OutTextXY(212, 170 - 3 * s, InLanguage("ПАРОМ"_cp866, "FERRY"));
   DrawVessel(kOwnColor, 0, SceneX, SceneY, s <= 10 ? 1 : -1);
@@ -62,7 +62,7 @@ void Frame9() {
   const int s = AnimStep;
   DrawGreenCaption();
   DrawVessel(kOtherColor, 10, 3 * s + 20, 130 - s, 1);
-  OutTextXY(3 * s + 20, 130 - s, "B");
+  DrawOtherLabel(3 * s + 20, 130 - s, "B");
   SetColor(15);
   OutTextXY(20, 100, InLanguage("Д = 5 каб"_cp866, "D = 5 kbt"));
   DrawOwnVessel();
@@ -76,9 +76,9 @@ void Frame10() {
   OutTextXY(50, 140, InLanguage("Д = 5 миль"_cp866, "D = 5 miles"));
   DrawCaption(150, 2, "Ваше судно зеленое."_cp866, "Your vessel is green"_cp866);
   DrawVessel(kOtherColor, 315, 2 * s + 100, 2 * s + 20, 1);
-  OutTextXY(2 * s + 100, 2 * s + 20, "B");
+  DrawOtherLabel(2 * s + 100, 2 * s + 20, "B");
   DrawVessel(kOtherColor, 45, 2 * s + 100, 180 - 2 * s, 1);
-  OutTextXY(2 * s + 100, 180 - 2 * s, "C");
+  DrawOtherLabel(2 * s + 100, 180 - 2 * s, "C");
   DrawOwnVessel();
 }
 

@@ -9,7 +9,7 @@ namespace colreg {
 
 namespace {
 
-constexpr int kCtrlZ = 26;   // the old end-of-file mark of text files
+constexpr int kCtrlZ = 26;  // the old end-of-file mark of text files
 constexpr int kPassLength = 80;
 constexpr int kKeyRows = 19;  // room in AnswerKey; surplus digits beyond it are dropped
 

@@ -16,19 +16,45 @@ int QuestionAtPosition(int position) {
 void ShowCurrentQuestion() {
   const int variant = TicketTable[CurrentQuestion][TicketColumn];
   switch (CurrentQuestion) {
-    case 3: DrawQuestion3(variant); break;
-    case 4: DrawQuestion4(variant); break;
-    case 5: DrawQuestion5(variant); break;
-    case 6: DrawQuestion6(variant); break;
-    case 7: DrawQuestion7(variant); break;
-    case 8: DrawQuestion8(variant); break;
-    case 9: DrawQuestion9(variant); break;
-    case 10: DrawQuestion10(variant); break;
-    case 11: DrawQuestion11(variant); break;
-    case 12: DrawQuestion12(variant); break;
-    case 13: DrawQuestion13(variant); break;
-    case 14: DrawQuestion14(variant); break;
-    default: ShowQuestionText(variant); break;
+    case 3:
+      DrawQuestion3(variant);
+      break;
+    case 4:
+      DrawQuestion4(variant);
+      break;
+    case 5:
+      DrawQuestion5(variant);
+      break;
+    case 6:
+      DrawQuestion6(variant);
+      break;
+    case 7:
+      DrawQuestion7(variant);
+      break;
+    case 8:
+      DrawQuestion8(variant);
+      break;
+    case 9:
+      DrawQuestion9(variant);
+      break;
+    case 10:
+      DrawQuestion10(variant);
+      break;
+    case 11:
+      DrawQuestion11(variant);
+      break;
+    case 12:
+      DrawQuestion12(variant);
+      break;
+    case 13:
+      DrawQuestion13(variant);
+      break;
+    case 14:
+      DrawQuestion14(variant);
+      break;
+    default:
+      ShowQuestionText(variant);
+      break;
   }
 }
 

@@ -21,12 +21,13 @@ void OpenGraphics();
 // Flushes the results log to disk and closes it and the data files (also run by Halt).
 void CloseFiles();
 
+void DrawTitleScreen();  // everything but the menu bar's highlight
 void ShowTitleScreen();
 
 void RunTest();
 void SelectAnswer();
 void WaitKeyTimed();
-bool TickCountdown();  // false when this call found the time over
+bool TickCountdown();   // false when this call found the time over
 void TwoDigits(int n);  // TensDigit, UnitsDigit of n (0..59)
 void DrawTestHelpBar();
 // The question of the ticket on screen: CurrentQuestion with its variant in TicketColumn.

@@ -10,8 +10,8 @@ namespace colreg {
 constexpr int kQuestionCount = 14;
 constexpr int kVariantCount = 10;
 
-extern char Language;  // 'R' Russian; any other value English
-extern char AnswerKey[20][11];      // [question][variant]; rows 15..19 take surplus digits
+extern char Language;                // 'R' Russian; any other value English
+extern char AnswerKey[20][11];       // [question][variant]; rows 15..19 take surplus digits
 extern uint8_t TicketTable[20][11];  // [question][column]
 extern int16_t TicketColumn;
 extern char Answers[20];

@@ -70,8 +70,7 @@ void SelectAnswer() {
   for (;;) {
     // Enter counts only after an arrow on this question: a key typed on for the previous
     // question must not confirm this one unseen.
-    if ((LastKey == static_cast<char>(kKeyEnter) || LastKey == static_cast<char>(kKeyEsc)) &&
-        armed)
+    if ((LastKey == static_cast<char>(kKeyEnter) || LastKey == static_cast<char>(kKeyEsc)) && armed)
       break;
     int x = 0, y = 0;
     BoxCorner(x, y);

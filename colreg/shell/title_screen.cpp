@@ -49,7 +49,7 @@ void DrawEmblem() {
 
 }  // namespace
 
-void ShowTitleScreen() {
+void DrawTitleScreen() {
   const bool russian = Language == 'R';
 
   SetBkColor(3);
@@ -104,9 +104,12 @@ void ShowTitleScreen() {
   OutTextXY(200, 290, russian ? "   КОНТРОЛЬ"_cp866 : "   CONTROL"_cp866);
   OutTextXY(300, 290, russian ? "   ВАРИАНТЫ"_cp866 : "   VARIANTS"_cp866);
   OutTextXY(400, 290, russian ? "    ВЫХОД"_cp866 : "    EXIT"_cp866);
+}
 
+void ShowTitleScreen() {
+  DrawTitleScreen();
   MenuChoice = common::RunMenuBar();
-  SetBkColor(0);
+  SetBkColor(0);  // the screens that follow draw on black
 }
 
 }  // namespace colreg

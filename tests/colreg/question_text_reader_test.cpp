@@ -105,24 +105,41 @@ TEST_F(QuestionTextReader, ShowsTheBlockBetweenItsDollarAndTheNext) {
     int question;
     std::vector<Shown> lines;
   } cases[] = {
-      {"header, dollar alone on its line", "head\r\n$\r\nfirst\r\nsecond\r\nthird\r\n$\r\nq2\r\n$\r\n",
-       1, {{"first"}, {"second"}, {"third"}}},
-      {"dollar in front of the first line", "head\r\n$first\r\nsecond\r\nthird\r\n$q2\r\n$\r\n", 1,
+      {"header, dollar alone on its line",
+       "head\r\n$\r\nfirst\r\nsecond\r\nthird\r\n$\r\nq2\r\n$\r\n",
+       1,
+       {{"first"}, {"second"}, {"third"}}},
+      {"dollar in front of the first line",
+       "head\r\n$first\r\nsecond\r\nthird\r\n$q2\r\n$\r\n",
+       1,
        {{"first"}, {"second"}, {"third"}}},
       {"leading blanks of the first line dropped, of later lines kept",
-       "head\r\n$ \t  first\r\n  second\r\n$\r\n", 1, {{"first"}, {"  second"}}},
-      {"the second block", "head\r\n$\r\nfirst\r\n$\r\nq2 a\r\nq2 b\r\n$\r\n", 2,
+       "head\r\n$ \t  first\r\n  second\r\n$\r\n",
+       1,
+       {{"first"}, {"  second"}}},
+      {"the second block",
+       "head\r\n$\r\nfirst\r\n$\r\nq2 a\r\nq2 b\r\n$\r\n",
+       2,
        {{"q2 a"}, {"q2 b"}}},
       {"text before the closing dollar dropped, after it the next block",
-       "head\r\n$\r\nfirst\r\ntail$next one\r\nmore\r\n$\r\n", 1, {{"first"}}},
+       "head\r\n$\r\nfirst\r\ntail$next one\r\nmore\r\n$\r\n",
+       1,
+       {{"first"}}},
       {"...and that text opens the next block",
-       "head\r\n$\r\nfirst\r\ntail$next one\r\nmore\r\n$\r\n", 2, {{"next one"}, {"more"}}},
-      {"an empty line keeps its place", "head\r\n$\r\nfirst\r\n\r\nthird\r\n$\r\n", 1,
+       "head\r\n$\r\nfirst\r\ntail$next one\r\nmore\r\n$\r\n",
+       2,
+       {{"next one"}, {"more"}}},
+      {"an empty line keeps its place",
+       "head\r\n$\r\nfirst\r\n\r\nthird\r\n$\r\n",
+       1,
        {{"first"}, {""}, {"third"}}},
       {"LF line ends", "head\n$\nfirst\nsecond\n$\n", 1, {{"first"}, {"second"}}},
       {"CR line ends", "head\r$\rfirst\rsecond\r$\r", 1, {{"first"}, {"second"}}},
       {"fewer blocks than the question number", "head\r\n$\r\nfirst\r\n$\r\n", 5, {}},
-      {"Ctrl-Z ends the file", "head\r\n$\r\nfirst\r\nlast\x1a" "after\r\nmore\r\n$\r\n", 1,
+      {"Ctrl-Z ends the file",
+       "head\r\n$\r\nfirst\r\nlast\x1a"
+       "after\r\nmore\r\n$\r\n",
+       1,
        {{"first"}, {"last"}}},
   };
   for (const auto& c : cases) {
@@ -149,13 +166,24 @@ TEST_F(QuestionTextReader, MarkersOpenOptionsAndTurnTheTextWhite) {
        {{"ask"}, {"  1 one   2 two", true}, {"  3 three", true}},
        {{17, 15}, {81, 15}, {17, 30}}},
       {"a marker on the first line is boxed at its number, past the indent",
-       " @1 yes @2 no\r\n$\r\n", {{" 1 yes  2 no", true}}, {{28, 0}, {84, 0}}},
+       " @1 yes @2 no\r\n$\r\n",
+       {{" 1 yes  2 no", true}},
+       {{28, 0}, {84, 0}}},
       {"a marker before the closing dollar still counts",
-       "\r\nask\r\n@1$\r\n", {{"ask"}}, {{9, 15}}},
+       "\r\nask\r\n@1$\r\n",
+       {{"ask"}},
+       {{9, 15}}},
       {"a tenth marker is a blank and opens no option",
        "\r\nask\r\n@1@2@3@4@5@6@7@8@9@0\r\n$\r\n",
        {{"ask"}, {" 1 2 3 4 5 6 7 8 9 0", true}},
-       {{9, 15}, {25, 15}, {41, 15}, {57, 15}, {73, 15}, {89, 15}, {105, 15}, {121, 15},
+       {{9, 15},
+        {25, 15},
+        {41, 15},
+        {57, 15},
+        {73, 15},
+        {89, 15},
+        {105, 15},
+        {121, 15},
         {137, 15}}},
   };
   for (const auto& c : cases) {
@@ -211,10 +239,10 @@ TEST_F(QuestionTextReader, ClearingTheAreas) {
   platform::ClearDevice();
   colreg::ClearQuestionArea();
   const auto& page = platform::PageMemory(0);
-  EXPECT_EQ(page[1][1], 15);      // the frame
-  EXPECT_EQ(page[100][300], 7);   // the area inside
-  EXPECT_EQ(page[262][300], 7);   // its last row
-  EXPECT_EQ(page[263][300], 0);   // below it the screen is untouched
+  EXPECT_EQ(page[1][1], 15);     // the frame
+  EXPECT_EQ(page[100][300], 7);  // the area inside
+  EXPECT_EQ(page[262][300], 7);  // its last row
+  EXPECT_EQ(page[263][300], 0);  // below it the screen is untouched
   EXPECT_EQ(platform::GetColor(), 5);
 
   colreg::ClearPictureArea();

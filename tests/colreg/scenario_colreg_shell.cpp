@@ -117,8 +117,8 @@ std::string LogHeader(int column) {
   return header;
 }
 
-ScenarioResult Run(const std::string& script, bool russianBuild = false,
-                   fs::path dir = TaggedWorkDir()) {
+ScenarioResult RunColreg(const std::string& script, bool russianBuild = false,
+                         fs::path dir = TaggedWorkDir()) {
   ScenarioOptions options;
   options.dataSet = "colreg";
   return RunScenario(russianBuild ? exam_test::ColregTestRuPath() : exam_test::ColregTestPath(),
@@ -128,15 +128,15 @@ ScenarioResult Run(const std::string& script, bool russianBuild = false,
 // ---- the answer entry and the results log ----
 
 TEST(ColregTestRun, ArrowsChooseEnterConfirmsOnlyAfterAnArrow) {
-  const auto r = Run(Settings("e", 30, 1, 1, 2) +
-                     "Enter "                       // TEST, column 1
-                     "Enter Right Enter "           // question 1: the first Enter does nothing
-                     "Left Enter "                  // question 2: from option 1 to the last
-                     "Enter Esc 1 4 "               // the strip stays until "4"
-                     "Enter "                       // TEST, column 2
-                     "Right Right Right Enter "     // three options: back to option 1
-                     "Esc "
-                     "4 Esc");
+  const auto r = RunColreg(Settings("e", 30, 1, 1, 2) +
+                           "Enter "                    // TEST, column 1
+                           "Enter Right Enter "        // question 1: the first Enter does nothing
+                           "Left Enter "               // question 2: from option 1 to the last
+                           "Enter Esc 1 4 "            // the strip stays until "4"
+                           "Enter "                    // TEST, column 2
+                           "Right Right Right Enter "  // three options: back to option 1
+                           "Esc "
+                           "4 Esc");
   ASSERT_EQ(r.exitCode, 0) << r.standardError;
   EXPECT_TRUE(r.Has(AnswerDigit(1, '2')));
   EXPECT_TRUE(r.Has(AnswerDigit(2, '3')));
@@ -161,9 +161,26 @@ TEST(ColregTestRun, ArrowsChooseEnterConfirmsOnlyAfterAnArrow) {
   EXPECT_EQ(log[19], LogLine(2, 2, '1')) << "Esc records the highlighted option";
 }
 
+TEST(ColregTestRun, ABlockWithoutMarkersOffersOneOption) {
+  const fs::path dir = TaggedWorkDir();
+  WriteFile(dir / "MP" / "MPPSS-1.pas", "head\r\n$\r\nno options here\r\nat all\r\n$\r\n");
+  const auto r = RunColreg(Settings("e", 30, 1, 1, 1) +
+                               "Enter snap:box Left Left Right Enter "  // never an option 0 or 2
+                               "4 Esc",
+                           false, dir);
+  ASSERT_EQ(r.exitCode, 0) << r.standardError;
+  EXPECT_TRUE(r.Has(AnswerDigit(1, '1')));
+  EXPECT_EQ(LogLines(r)[2], LogLine(1, 1, '1'));
+  int width = 0, height = 0;
+  const auto image = exam_test::ReadSnapshot(r.snapDir / "box.png", width, height);
+  ASSERT_EQ(width, 640);
+  EXPECT_EQ(image[2 * width + 22], 3) << "the box stands at the start of the first line";
+  EXPECT_EQ(image[0 * width + 20], 15);
+}
+
 TEST(ColregTestRun, KeysWaitingAtTheStartAnswerNothing) {
   // Right and Enter typed ahead at the menu would answer "2" to question 1 if they were kept.
-  const auto r = Run(Settings("e", 30, 1, 1, 2) + "Enter +Right +Enter Esc 4 Esc");
+  const auto r = RunColreg(Settings("e", 30, 1, 1, 2) + "Enter +Right +Enter Esc 4 Esc");
   ASSERT_EQ(r.exitCode, 0) << r.standardError;
   const auto log = LogLines(r);
   ASSERT_EQ(log.size(), 16u);
@@ -181,7 +198,8 @@ TEST(ColregTestRun, TheTimeRunsOutAtThe61stCountedSecond) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.timeOff);
     // One minute; no key for question 1 until long after the time is over.
-    const auto r = Run(Settings(c.language, 1, 1, 1, 2) + "Enter wait:100 4 Esc", c.russianBuild);
+    const auto r =
+        RunColreg(Settings(c.language, 1, 1, 1, 2) + "Enter wait:100 4 Esc", c.russianBuild);
     ASSERT_EQ(r.exitCode, 0) << r.standardError;
     const int off = r.Find(c.timeOff);
     ASSERT_GE(off, 0);
@@ -200,17 +218,17 @@ TEST(ColregTestRun, TheTimeRunsOutAtThe61stCountedSecond) {
 }
 
 TEST(ColregTestRun, TheDigitOfQuestion10StandsAboveItsNumber) {
-  const auto r = Run(Settings("e", 30, 1, 10, 10) + "Enter Right Enter 4 Esc");
+  const auto r = RunColreg(Settings("e", 30, 1, 10, 10) + "Enter Right Enter 4 Esc");
   ASSERT_EQ(r.exitCode, 0) << r.standardError;
   EXPECT_TRUE(r.Has("text 0 431 288 0 15 2"));
 }
 
 TEST(ColregTestRun, AllCorrectScreenWaitsForFour) {
-  const auto r = Run(Settings("e", 30, 1, 1, 1) +
-                     "Enter Right Enter "  // the right answer "2"
-                     "Enter Esc 3 4 "
-                     "Right Enter "  // CONTROL with nothing wrong: back to the title at once
-                     "Esc");
+  const auto r = RunColreg(Settings("e", 30, 1, 1, 1) +
+                           "Enter Right Enter "  // the right answer "2"
+                           "Enter Esc 3 4 "
+                           "Right Enter "  // CONTROL with nothing wrong: back to the title at once
+                           "Esc");
   ASSERT_EQ(r.exitCode, 0) << r.standardError;
   const int passed = r.Find("text 0 5 150 1 15         TEST VERY WELL !!!");
   ASSERT_GE(passed, 0);
@@ -223,13 +241,14 @@ TEST(ColregTestRun, AllCorrectScreenWaitsForFour) {
   ASSERT_GE(control, 0);
   const int nextTitle = r.FindPrefix("text 0 5 150 1 6", control);
   ASSERT_GE(nextTitle, 0);
-  for (int i = control; i < nextTitle; ++i) EXPECT_NE(r.trace[i].rfind("key ", 0), 0u) << r.trace[i];
+  for (int i = control; i < nextTitle; ++i)
+    EXPECT_NE(r.trace[i].rfind("key ", 0), 0u) << r.trace[i];
 }
 
 // ---- CONTROL and the ticket columns ----
 
 TEST(ColregControl, BeforeAnyTestItReviewsColumn10) {
-  const auto r = Run(Settings("e", 30, 1, 1, 2) + "Right Enter x Esc Enter Esc 4 Esc");
+  const auto r = RunColreg(Settings("e", 30, 1, 1, 2) + "Right Enter x Esc Enter Esc 4 Esc");
   ASSERT_EQ(r.exitCode, 0) << r.standardError;
   const int first = r.FindPrefix(QuestionLine("EN", 1, 10));
   ASSERT_GE(first, 0) << "every answer is \"?\" and every question counts wrong";
@@ -241,13 +260,13 @@ TEST(ColregControl, BeforeAnyTestItReviewsColumn10) {
 }
 
 TEST(ColregControl, AfterATestItReviewsThatColumnAndPausesAfterEachKey) {
-  const auto r = Run(Settings("e", 30, 3, 1, 2) +
-                     "Enter Esc 4 "     // TEST on column 3: question 1 wrong ("1"), 2 unanswered
-                     "Right Enter "     // CONTROL
-                     "x +x +x "         // a key held down on question 1
-                     "Esc "             // ends the review on question 2
-                     "Right Enter Esc "  // CONTROL again: starts from question 1 again
-                     "Enter Esc 4 Esc");  // the next TEST is on column 4
+  const auto r = RunColreg(Settings("e", 30, 3, 1, 2) +
+                           "Enter Esc 4 "  // TEST on column 3: question 1 wrong ("1"), 2 unanswered
+                           "Right Enter "  // CONTROL
+                           "x +x +x "      // a key held down on question 1
+                           "Esc "          // ends the review on question 2
+                           "Right Enter Esc "   // CONTROL again: starts from question 1 again
+                           "Enter Esc 4 Esc");  // the next TEST is on column 4
   ASSERT_EQ(r.exitCode, 0) << r.standardError;
   const int review = r.FindPrefix(QuestionLine("EN", 1, 3), r.Find("key 52"));
   ASSERT_GE(review, 0);
@@ -287,7 +306,7 @@ TEST(ColregLanguage, TheKeyChoosesTheLanguageAndItsSet) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.russianBuild ? "colreg_test_ru, " : "colreg_test, ") + c.key);
-    const auto r = Run(Settings(c.key, 30, 0) + "Enter Esc 4 Esc", c.russianBuild);
+    const auto r = RunColreg(Settings(c.key, 30, 0) + "Enter Esc 4 Esc", c.russianBuild);
     ASSERT_EQ(r.exitCode, 0) << r.standardError;
     const int settings = r.Find("closegraph");
     ASSERT_GE(settings, 0);
@@ -300,7 +319,8 @@ TEST(ColregLanguage, TheKeyChoosesTheLanguageAndItsSet) {
 TEST(ColregLanguage, AMissingFileOfTheNewSetKeepsTheOldOne) {
   const fs::path dir = TaggedWorkDir();
   fs::remove(dir / "MP" / "MPPSS_3.pas");
-  const auto r = Run(Settings("r x", 30, 0) + "Enter Esc 4 Esc", false, dir);  // x: the message
+  const auto r =
+      RunColreg(Settings("r x", 30, 0) + "Enter Esc 4 Esc", false, dir);  // x: the message
   ASSERT_EQ(r.exitCode, 0) << r.standardError;
   EXPECT_TRUE(r.Has("text 0 50 50 0 15 Нет файла аnswers1.pas или mppss-?.pas !!!"));
   const int title = r.Find("text 0 5 150 1 6           TEST in IRPCS-72", r.Find("closegraph"));
@@ -311,12 +331,12 @@ TEST(ColregLanguage, AMissingFileOfTheNewSetKeepsTheOldOne) {
 TEST(ColregSettings, SteppingAndTheFixedRange) {
   // 30 and one key gives 1 (then back to 30 after 29 more keys); NO, variant 7, initial 3,
   // final 2: the range 3 to 3 on variant 7, and the next TEST on variant 8.
-  const auto r = Run("Right Right Enter e Space " + Repeat("Space", 29) + "Enter Enter " +
-                     Repeat("Space", 6) + "Enter Space Space Enter " + Repeat("Space", 2) +
-                     "Enter "
-                     "Enter Esc 4 Enter Esc 4 "
-                     // YES keeps the range: only question 3 again, on a shuffled ticket
-                     "Right Right Enter e Enter Space Enter Enter Esc 4 Esc");
+  const auto r = RunColreg("Right Right Enter e Space " + Repeat("Space", 29) + "Enter Enter " +
+                           Repeat("Space", 6) + "Enter Space Space Enter " + Repeat("Space", 2) +
+                           "Enter "
+                           "Enter Esc 4 Enter Esc 4 "
+                           // YES keeps the range: only question 3 again, on a shuffled ticket
+                           "Right Right Enter e Enter Space Enter Enter Esc 4 Esc");
   ASSERT_EQ(r.exitCode, 0) << r.standardError;
   const int one = r.Find("console 1 22 15 1");
   ASSERT_GE(one, 0);
@@ -344,7 +364,7 @@ TEST(ColregSettings, SteppingAndTheFixedRange) {
 }
 
 TEST(ColregSettings, Variant10IsFollowedByVariant1) {
-  const auto r = Run(Settings("e", 30, 10) + "Enter Esc 4 Enter Esc 4 Esc");
+  const auto r = RunColreg(Settings("e", 30, 10) + "Enter Esc 4 Enter Esc 4 Esc");
   ASSERT_EQ(r.exitCode, 0) << r.standardError;
   const int first = r.FindPrefix(QuestionLine("EN", 1, 10));
   ASSERT_GE(first, 0);
@@ -369,7 +389,7 @@ TEST(ColregStartUp, MissingFilesAreReportedInTheBuildsLanguage) {
     SCOPED_TRACE(c.removed);
     const fs::path dir = TaggedWorkDir();
     fs::remove(dir / "MP" / c.removed);
-    const auto r = Run("x Esc", c.russianBuild, dir);
+    const auto r = RunColreg("x Esc", c.russianBuild, dir);
     if (*c.message != '\0') {
       EXPECT_EQ(r.exitCode, 0);
       const auto lines = r.Lines("console 1 1 ");
@@ -387,7 +407,7 @@ TEST(ColregStartUp, MissingFilesAreReportedInTheBuildsLanguage) {
 TEST(ColregStartUp, TheResultsLogIsEmptiedAtStart) {
   const fs::path dir = TaggedWorkDir();
   WriteFile(dir / "PRINT.PAS", "an old ticket\r\n");
-  const auto r = Run("Esc", false, dir);
+  const auto r = RunColreg("Esc", false, dir);
   ASSERT_EQ(r.exitCode, 0) << r.standardError;
   EXPECT_EQ(ReadFile(dir / "PRINT.PAS"), "");
   EXPECT_TRUE(r.Has("closegraph"));
@@ -397,7 +417,7 @@ TEST(ColregStartUp, TheResultsLogIsEmptiedAtStart) {
 TEST(ColregStartUp, AResultsLogThatCannotBeWrittenStopsTheProgram) {
   const fs::path dir = TaggedWorkDir();
   fs::create_directory(dir / "PRINT.PAS");  // a name that cannot be opened as a file
-  const auto r = Run("x", false, dir);
+  const auto r = RunColreg("x", false, dir);
   EXPECT_NE(r.exitCode, 0);
   EXPECT_NE(r.exitCode, 3) << "ended by the program, not by the key script";
   const auto lines = r.Lines("console 1 1 ");
@@ -411,7 +431,7 @@ TEST(ColregStartUp, AFullDiskEndsTheProgramWithAnError) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   const fs::path dir = TaggedWorkDir();
   fs::create_symlink("/dev/full", dir / "PRINT.PAS");
-  const auto r = Run(Settings("e", 30, 1, 1, 2) + "Enter Esc 4 Esc", false, dir);
+  const auto r = RunColreg(Settings("e", 30, 1, 1, 2) + "Enter Esc 4 Esc", false, dir);
   EXPECT_NE(r.exitCode, 0);
   EXPECT_NE(r.exitCode, 3);
   EXPECT_NE(r.standardError.find("PRINT.PAS"), std::string::npos) << r.standardError;

@@ -26,8 +26,8 @@ std::string KeyDigits(int rows) {
 }
 
 std::string ReadKeyFrom(const std::string& content, int rows = 14) {
-  const fs::path path = fs::temp_directory_path() /
-                        ("colreg_key_" + std::to_string(::getpid()) + ".pas");
+  const fs::path path =
+      fs::temp_directory_path() / ("colreg_key_" + std::to_string(::getpid()) + ".pas");
   {
     std::ofstream out(path, std::ios::binary);
     out << content;

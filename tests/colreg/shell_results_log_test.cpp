@@ -55,8 +55,10 @@ TEST_F(ResultsLogBlock, BlockOfAKnownTicket) {
 
   colreg::WriteResultsLog();
 
-  const std::string expected = std::string("\r\n") +
-      " 10" + std::string(". ВОПРОС.   ВАРИАНТ  -   ВАШ  - ПРАВ.   ОТВЕТЫ:  "_cp866) + "\r\n"
+  const std::string expected =
+      std::string("\r\n") + " 10" +
+      std::string(". ВОПРОС.   ВАРИАНТ  -   ВАШ  - ПРАВ.   ОТВЕТЫ:  "_cp866) +
+      "\r\n"
       "       1.        2  -      ?  -      1\r\n"
       "       2.        3  -      2  -      2\r\n"
       "       3.       10  -      3  -      3\r\n"
