@@ -14,10 +14,10 @@ void DrawQuestion6(int variant) {
   switch (variant) {
     case 1: {
       static constexpr Element kPanel1[] = {L(kRed, 75, 75), L(kRed, 75, 85), L(kRed, 75, 95)};
-      static constexpr Element kPanel2[] = {L(kRed, 75, 85), L(kRed, 75, 95), L(kWhite, 20, 120),
+      static constexpr Element kPanel2[] = {L(kRed, 75, 85), L(kRed, 75, 95), L(kWhite, 20, 110),
                                             L(kWhite, 130, 120)};
       static constexpr Element kPanel3[] = {L(kRed, 75, 75), L(kRed, 75, 85), L(kRed, 75, 95),
-                                            L(kWhite, 20, 120), L(kWhite, 130, 120)};
+                                            L(kWhite, 20, 110), L(kWhite, 130, 120)};
       static constexpr Element kPanel4[] = {L(kRed, 75, 85), L(kRed, 75, 95)};
       DrawNightPanels(kPanel1, kPanel2, kPanel3, kPanel4);
       break;
@@ -27,7 +27,7 @@ void DrawQuestion6(int variant) {
                                             L(kGreen, 50, 120), L(kRed, 100, 120)};
       static constexpr Element kPanel2[] = {L(kRed, 75, 85), L(kWhite, 75, 95), L(kGreen, 50, 120),
                                             L(kRed, 100, 120)};
-      static constexpr Element kPanel3[] = {L(kWhite, 60, 75), L(kRed, 90, 85), L(kWhite, 90, 95),
+      static constexpr Element kPanel3[] = {L(kWhite, 60, 102), L(kRed, 90, 85), L(kWhite, 90, 95),
                                             L(kGreen, 50, 120), L(kRed, 100, 120)};
       static constexpr Element kPanel4[] = {L(kWhite, 60, 75), L(kWhite, 90, 85), L(kRed, 90, 95),
                                             L(kGreen, 50, 120), L(kRed, 100, 120)};
@@ -50,7 +50,7 @@ void DrawQuestion6(int variant) {
       break;
     }
     case 4: {
-      static constexpr Element kPanel1[] = {L(kWhite, 20, 120), L(kWhite, 130, 120)};
+      static constexpr Element kPanel1[] = {L(kWhite, 20, 110), L(kWhite, 130, 120)};
       static constexpr Element kPanel2[] = {L(kRed, 75, 95), L(kWhite, 25, 120), L(kWhite, 75, 120),
                                             L(kRed, 125, 120)};
       static constexpr Element kPanel3[] = {L(kWhite, 75, 95), L(kWhite, 25, 120),

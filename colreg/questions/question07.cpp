@@ -32,18 +32,18 @@ void DrawQuestion7(int variant) {
       break;
     }
     case 2: {
-      static constexpr Element kPanel1[] = {L(kRed, 75, 85), L(kRed, 75, 95), L(kWhite, 20, 120),
+      static constexpr Element kPanel1[] = {L(kRed, 75, 85), L(kRed, 75, 95), L(kWhite, 20, 110),
                                             L(kWhite, 130, 120)};
-      static constexpr Element kPanel2[] = {L(kWhite, 20, 120), L(kWhite, 130, 120)};
+      static constexpr Element kPanel2[] = {L(kWhite, 20, 110), L(kWhite, 130, 120)};
       static constexpr Element kPanel3[] = {L(kRed, 75, 85), L(kRed, 75, 95)};
       static constexpr Element kPanel4[] = {L(kRed, 75, 75), L(kWhite, 75, 85), L(kRed, 75, 95),
-                                            L(kWhite, 20, 120), L(kWhite, 130, 120)};
+                                            L(kWhite, 20, 110), L(kWhite, 130, 120)};
       DrawNightPanels(kPanel1, kPanel2, kPanel3, kPanel4);
       break;
     }
     case 3: {
       static constexpr Element kPanel1[] = {L(kRed, 75, 79, 4), L(kWhite, 75, 87, 4),
-                                            L(kRed, 75, 95, 4), L(kWhite, 20, 120),
+                                            L(kRed, 75, 95, 4), L(kWhite, 20, 110),
                                             L(kWhite, 130, 120)};
       static constexpr Element kPanel2[] = {
           L(kGreen, 45, 87, 4), L(kGreen, 45, 95, 4), L(kRed, 75, 79, 4), L(kWhite, 75, 87, 4),
@@ -53,14 +53,14 @@ void DrawQuestion7(int variant) {
       static constexpr Element kPanel4[] = {
           L(kRed, 45, 87, 4),    L(kRed, 45, 95, 4), L(kRed, 75, 79, 4),
           L(kWhite, 75, 87, 4),  L(kRed, 75, 95, 4), L(kGreen, 105, 87, 4),
-          L(kGreen, 105, 95, 4), L(kWhite, 20, 120), L(kWhite, 130, 120)};
+          L(kGreen, 105, 95, 4), L(kWhite, 20, 110), L(kWhite, 130, 120)};
       DrawNightPanels(kPanel1, kPanel2, kPanel3, kPanel4);
       break;
     }
     case 4: {
-      static constexpr Element kPanel1[] = {L(kWhite, 20, 120), L(kWhite, 130, 120)};
+      static constexpr Element kPanel1[] = {L(kWhite, 20, 110), L(kWhite, 130, 120)};
       static constexpr Element kPanel2[] = {L(kRed, 50, 120), L(kRed, 100, 120)};
-      static constexpr Element kPanel3[] = {L(kRed, 75, 95), L(kWhite, 20, 120),
+      static constexpr Element kPanel3[] = {L(kRed, 75, 95), L(kWhite, 20, 110),
                                             L(kWhite, 130, 120)};
       static constexpr Element kPanel4[] = {L(kGreen, 75, 95), L(kRed, 50, 120), L(kRed, 100, 120)};
       DrawNightPanels(kPanel1, kPanel2, kPanel3, kPanel4);
@@ -80,26 +80,26 @@ void DrawQuestion7(int variant) {
       break;
     }
     case 6: {
-      static constexpr Element kPanel1[] = {L(kWhite, 20, 120), L(kWhite, 130, 120)};
+      static constexpr Element kPanel1[] = {L(kWhite, 20, 110), L(kWhite, 130, 120)};
       static constexpr Element kPanel2[] = {L(kWhite, 75, 85), L(kRed, 75, 95)};
       static constexpr Element kPanel3[] = {L(kRed, 75, 85), L(kWhite, 75, 95), L(kWhite, 75, 120)};
-      static constexpr Element kPanel4[] = {L(kWhite, 75, 85), L(kRed, 75, 95), L(kWhite, 20, 120),
+      static constexpr Element kPanel4[] = {L(kWhite, 75, 85), L(kRed, 75, 95), L(kWhite, 20, 110),
                                             L(kWhite, 130, 120)};
       DrawNightPanels(kPanel1, kPanel2, kPanel3, kPanel4);
       break;
     }
     case 7: {
-      static constexpr Element kPanel1[] = {L(kRed, 75, 85), L(kRed, 75, 95), L(kWhite, 20, 120),
+      static constexpr Element kPanel1[] = {L(kRed, 75, 85), L(kRed, 75, 95), L(kWhite, 20, 110),
                                             L(kWhite, 130, 120)};
       static constexpr Element kPanel2[] = {L(kRed, 75, 85), L(kRed, 75, 95)};
       static constexpr Element kPanel3[] = {L(kRed, 75, 85), L(kRed, 75, 95), L(kGreen, 50, 120),
                                             L(kRed, 100, 120)};
-      static constexpr Element kPanel4[] = {L(kWhite, 20, 120), L(kWhite, 130, 120)};
+      static constexpr Element kPanel4[] = {L(kWhite, 20, 110), L(kWhite, 130, 120)};
       DrawNightPanels(kPanel1, kPanel2, kPanel3, kPanel4);
       break;
     }
     case 8: {
-      static constexpr Element kPanel1[] = {L(kRed, 75, 85), L(kRed, 75, 95), L(kWhite, 20, 120),
+      static constexpr Element kPanel1[] = {L(kRed, 75, 85), L(kRed, 75, 95), L(kWhite, 20, 110),
                                             L(kWhite, 130, 120)};
       static constexpr Element kPanel2[] = {L(kRed, 75, 85), L(kRed, 75, 95), L(kWhite, 75, 120)};
       static constexpr Element kPanel3[] = {L(kRed, 75, 85), L(kRed, 75, 95), L(kRed, 75, 120)};
@@ -111,19 +111,19 @@ void DrawQuestion7(int variant) {
       static constexpr Element kPanel1[] = {L(kGreen, 75, 70), L(kGreen, 60, 85),
                                             L(kGreen, 90, 85)};
       static constexpr Element kPanel2[] = {L(kGreen, 75, 70), L(kGreen, 60, 85), L(kGreen, 90, 85),
-                                            L(kWhite, 20, 120), L(kWhite, 130, 120)};
-      static constexpr Element kPanel3[] = {L(kWhite, 20, 120), L(kWhite, 130, 120)};
+                                            L(kWhite, 20, 110), L(kWhite, 130, 120)};
+      static constexpr Element kPanel3[] = {L(kWhite, 20, 110), L(kWhite, 130, 120)};
       static constexpr Element kPanel4[] = {L(kRed, 75, 75), L(kWhite, 75, 85), L(kRed, 75, 95),
-                                            L(kWhite, 20, 120), L(kWhite, 130, 120)};
+                                            L(kWhite, 20, 110), L(kWhite, 130, 120)};
       DrawNightPanels(kPanel1, kPanel2, kPanel3, kPanel4);
       break;
     }
     case 10: {
-      static constexpr Element kPanel1[] = {L(kWhite, 20, 120), L(kWhite, 130, 120)};
+      static constexpr Element kPanel1[] = {L(kWhite, 20, 110), L(kWhite, 130, 120)};
       static constexpr Element kPanel2[] = {L(kRed, 75, 75), L(kRed, 75, 85), L(kRed, 75, 95),
-                                            L(kWhite, 20, 120), L(kWhite, 130, 120)};
+                                            L(kWhite, 20, 110), L(kWhite, 130, 120)};
       static constexpr Element kPanel3[] = {L(kRed, 75, 75), L(kRed, 75, 85), L(kRed, 75, 95)};
-      static constexpr Element kPanel4[] = {L(kRed, 75, 85), L(kRed, 75, 95), L(kWhite, 20, 120),
+      static constexpr Element kPanel4[] = {L(kRed, 75, 85), L(kRed, 75, 95), L(kWhite, 20, 110),
                                             L(kWhite, 130, 120)};
       DrawNightPanels(kPanel1, kPanel2, kPanel3, kPanel4);
       break;

@@ -74,7 +74,8 @@ void Frame10() {
   SetColor(15);
   OutTextXY(50, 60, InLanguage("Д = 5 миль"_cp866, "D = 5 miles"));
   OutTextXY(50, 140, InLanguage("Д = 5 миль"_cp866, "D = 5 miles"));
-  DrawCaption(150, 2, "Ваше судно зеленое."_cp866, "Your vessel is green"_cp866);
+  // Ten pixels left of where it would lose its last letter at the scene's right edge.
+  DrawCaption(140, 2, "Ваше судно зеленое."_cp866, "Your vessel is green"_cp866);
   DrawVessel(kOtherColor, 315, 2 * s + 100, 2 * s + 20, 1);
   DrawOtherLabel(2 * s + 100, 2 * s + 20, "B");
   DrawVessel(kOtherColor, 45, 2 * s + 100, 180 - 2 * s, 1);
@@ -90,7 +91,7 @@ constexpr ScenePhase kRule10[] = {{10, 2, 0, 0, 1}, {kLastPhase, 1, 0, 0, -1}};
 constexpr Scene kScene3 = {0, 60, 300, 260, 50, kOpenSea, 20, 150, 0, 1, Frame3, kRule3};
 constexpr Scene kScene4 = {0, 60, 300, 260, 50, 7, 30, 80, 0, 1, Frame4, kRule4};
 constexpr Scene kScene9 = {0, 60, 300, 260, 50, kOpenSea, 200, 130, 90, 1, Frame9, kRule9};
-constexpr Scene kScene10 = {0, 60, 300, 260, 30, kOpenSea, 20, 100, 0, 1, Frame10, kRule10};
+constexpr Scene kScene10 = {0, 60, 300, 260, 30, kOpenSea, 30, 100, 0, 1, Frame10, kRule10};
 
 void PlayEncounter(int variant, const Scene& scene) {
   OpenAnimatedQuestion(variant);

@@ -16,29 +16,77 @@ safe speed, that is a speed at which she can:
  @4  take proper and effective action to avoid collision and be
      stopped within a distance appropriate to the circumstances
 $
-Question 3 (text to come)
- @1 yes   @2 no
+Day shapes. Which of the vessels shown is at anchor?
+
+
+
+       @1             @2              @3             @4              @5
 $
-Question 4 (text to come)
- @1 yes   @2 no
+By day a vessel at anchor shall exhibit, where it can best be seen in the
+fore part of the vessel:
+
+ @1 two balls in a vertical line
+
+ @2 a cylinder
+
+ @3 one ball
+
+ @4 a cone with its point downwards
 $
-Question 5 (text to come)
- @1 yes   @2 no
+Lights. Which is a sailing vessel under way exhibiting the optional
+all-round lights at the top of her mast, seen from ahead?
+
+        @1                  @2                  @3                  @4
 $
-Question 6 (text to come)
- @1 yes   @2 no
+Lights, seen from astern. Which of the vessels shown is engaged in towing?
+
+
+        @1                  @2                  @3                  @4
 $
-Question 7 (text to come)
- @1 yes   @2 no
+Lights. Which of the vessels shown is aground?
+
+
+        @1                  @2                  @3                  @4
 $
-Question 8 (text to come)
- @1 yes   @2 no
+Sound signals. Vessels in sight of one another; one of them gives the
+signal shown. What does it mean?
+
+Signal:
+
+ @1 I am altering my course to starboard
+
+ @2 I am altering my course to port
+
+ @3 I am operating astern propulsion
+
+ @4 I intend to overtake you on your port side
 $
-Question 9 (text to come)
- @1 yes   @2 no
+Sound signals in a narrow channel. With which signal does a vessel about
+to be overtaken show that she agrees?
+
+
+
+ @1
+
+ @2         no signal is required
+
+ @3
+
+ @4
+
+ @5         the agreement is shown by light only
 $
-Question 10 (text to come)
- @1 yes   @2 no
+Day signals. The vessels shown are approaching so as to involve risk of
+collision. Which of them shall keep out of the way?
+
+                                                         @1 the vessel on
+                                                            the left
+
+                                                         @2 the towing vessel
+                                                            and her tow, right
+
+                                                         @3 neither: each acts
+                                                            to avoid collision
 $
 Question 11 (text to come)
  @1 yes   @2 no

@@ -16,29 +16,79 @@ look-out:
  @3  only in restricted visibility
  @4  only at night
 $
-Question 3 (text to come)
- @1 yes   @2 no
+Day shapes. Which vessel restricted in her ability to manoeuvre is at
+anchor and shows the day signals prescribed for her correctly?
+
+
+       @1             @2              @3             @4              @5
 $
-Question 4 (text to come)
- @1 yes   @2 no
+Vessels of less than 12 metres in length need not exhibit the lights and
+shapes for vessels not under command or restricted in their ability to
+manoeuvre. Which of them must nevertheless exhibit them?
+
+ @1 vessels engaged in dredging
+
+ @2 vessels engaged in diving operations
+
+ @3 vessels engaged in towing
+
+ @4 vessels engaged in fishing
 $
-Question 5 (text to come)
- @1 yes   @2 no
+Lights. Which vessel is engaged in a towing operation that severely restricts
+her and her tow in their ability to deviate from their course?
+
+        @1                  @2                  @3                  @4
 $
-Question 6 (text to come)
- @1 yes   @2 no
+Lights. Which is a vessel engaged in fishing other than trawling, making
+way, whose outlying gear extends more than 150 metres horizontally?
+
+        @1                  @2                  @3                  @4
 $
-Question 7 (text to come)
- @1 yes   @2 no
+Lights. Which is a vessel restricted in her ability to manoeuvre, at
+anchor?
+
+        @1                  @2                  @3                  @4
 $
-Question 8 (text to come)
- @1 yes   @2 no
+Sound signals. In restricted visibility you hear the signal shown. What
+may it mean?
+
+Signal:
+
+ @1 a vessel engaged in towing
+
+ @2 a vessel aground
+
+ @3 a vessel at anchor gives warning of her position and of the
+    possibility of collision to an approaching vessel
+
+ @4 a pilot vessel on pilotage duty
 $
-Question 9 (text to come)
- @1 yes   @2 no
+Sound signals. Vessels are in sight of one another. Which signal means
+"I am operating astern propulsion"?
+
+
+
+ @1
+
+ @2
+
+ @3
+
+ @4
+
+ @5
 $
-Question 10 (text to come)
- @1 yes   @2 no
+Day signals. The vessels shown are approaching so as to involve risk of
+collision. Which of them shall keep out of the way?
+
+                                                         @1 the vessel on
+                                                            the left
+
+                                                         @2 the vessel on
+                                                            the right
+
+                                                         @3 neither: each acts
+                                                            to avoid collision
 $
 Question 11 (text to come)
  @1 yes   @2 no

@@ -16,29 +16,81 @@ additionally by vessels with operational radar?
  @3  the draught in relation to the available depth of water
  @4  the limitations of the radar equipment and the range scale in use
 $
-Question 3 (text to come)
- @1 yes   @2 no
+Day shapes. Which of the vessels shown is aground?
+
+
+
+       @1             @2              @3             @4              @5
 $
-Question 4 (text to come)
- @1 yes   @2 no
+Day shapes. What does the vessel shown indicate?
+
+
+
+
+                 @1 a vessel engaged in dredging, obstruction on one side
+
+                 @2 a vessel not under command, engaged in towing
+
+                 @3 a vessel engaged in mine clearance operations
+
+                 @4 a vessel engaged in a towing operation which severely
+                    restricts her and her tow in their ability to deviate
+                    from their course; the tow is longer than 200 m
 $
-Question 5 (text to come)
- @1 yes   @2 no
+Lights. Which is a power-driven vessel towing another vessel alongside,
+seen from ahead?
+
+        @1                  @2                  @3                  @4
 $
-Question 6 (text to come)
- @1 yes   @2 no
+Lights. Which is a vessel of less than 50 metres restricted in her ability
+to manoeuvre, making way through the water, seen from ahead?
+
+        @1                  @2                  @3                  @4
 $
-Question 7 (text to come)
- @1 yes   @2 no
+Lights. Which vessel engaged in dredging, not making way through the
+water, shows the lights prescribed for her correctly?
+
+        @1                  @2                  @3                  @4
 $
-Question 8 (text to come)
- @1 yes   @2 no
+Sound signals. In a narrow channel a vessel astern of you gives the signal
+shown. What does it mean?
+
+Signal:
+
+ @1 I intend to overtake you on your starboard side
+
+ @2 I intend to overtake you on your port side
+
+ @3 I agree to be overtaken
+
+ @4 I am altering my course to port
 $
-Question 9 (text to come)
- @1 yes   @2 no
+Sound signals in restricted visibility. Which signal does a vessel
+engaged in fishing give at intervals of not more than 2 minutes?
+
+
+
+ @1
+
+ @2
+
+ @3
+
+ @4
+
+ @5
 $
-Question 10 (text to come)
- @1 yes   @2 no
+Day signals. The vessels shown are approaching so as to involve risk of
+collision. Which of them shall keep out of the way?
+
+                                                         @1 the vessel on
+                                                            the left
+
+                                                         @2 the vessel on
+                                                            the right
+
+                                                         @3 neither: each acts
+                                                            to avoid collision
 $
 Question 11 (text to come)
  @1 yes   @2 no

@@ -15,29 +15,79 @@ the compass bearing of an approaching vessel:
  @3  has been taken once only
  @4  is more than 22.5 degrees abaft the beam
 $
-Question 3 (text to come)
- @1 yes   @2 no
+Day shapes. Which vessel is engaged in fishing with outlying gear extending
+more than 150 metres horizontally from the vessel?
+
+
+       @1             @2              @3             @4              @5
 $
-Question 4 (text to come)
- @1 yes   @2 no
+Day shapes. A vessel engaged in underwater operations shows two balls in a
+vertical line at one end of her yard. What do they indicate?
+
+
+
+                 @1 the side on which another vessel may pass
+
+                 @2 the side on which the obstruction exists
+
+                 @3 that the vessel is aground
+
+                 @4 that the vessel is at anchor
 $
-Question 5 (text to come)
- @1 yes   @2 no
+Lights. Which vessel engaged in dredging, making way through the water,
+shows correctly the side of an obstruction and the side to pass?
+
+        @1                  @2                  @3                  @4
 $
-Question 6 (text to come)
- @1 yes   @2 no
+Lights. Which shows a vessel at anchor of 50 metres or more but less than
+100 metres in length?
+
+        @1                  @2                  @3                  @4
 $
-Question 7 (text to come)
- @1 yes   @2 no
+Lights. Which of the vessels shown is at anchor and is 50 metres or more in
+length?
+
+        @1                  @2                  @3                  @4
 $
-Question 8 (text to come)
- @1 yes   @2 no
+Sound signals. In a narrow channel a vessel astern of you gives the signal
+shown. What does it mean?
+
+Signal:
+
+ @1 I intend to overtake you on your port side
+
+ @2 I am altering my course to starboard
+
+ @3 I intend to overtake you on your starboard side
+
+ @4 I am a vessel not under command
 $
-Question 9 (text to come)
- @1 yes   @2 no
+Sound signals in restricted visibility. Which signal does a power-driven
+vessel making way through the water give at intervals of not more than
+2 minutes?
+
+
+ @1
+
+ @2
+
+ @3
+
+ @4
+
+ @5
 $
-Question 10 (text to come)
- @1 yes   @2 no
+Day signals. The vessels shown are approaching so as to involve risk of
+collision. Which of them shall keep out of the way?
+
+                                                         @1 the vessel on
+                                                            the left
+
+                                                         @2 the vessel on
+                                                            the right
+
+                                                         @3 neither: each acts
+                                                            to avoid collision
 $
 Question 11 (text to come)
  @1 yes   @2 no

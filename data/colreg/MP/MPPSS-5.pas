@@ -16,29 +16,80 @@ information, especially scanty radar information:
  @2  shall not be made
  @3  are allowed for vessels under 50 metres in length
 $
-Question 3 (text to come)
- @1 yes   @2 no
+Day shapes. Which shape may a vessel engaged in fishing of less than
+20 metres in length exhibit instead of two cones with their points together?
+
+
+       @1             @2              @3             @4              @5
 $
-Question 4 (text to come)
- @1 yes   @2 no
+Day shape. What does the cylinder shown indicate?
+
+
+
+
+                 @1 a vessel not under command
+
+                 @2 a vessel engaged in fishing
+
+                 @3 a vessel constrained by her draught
+
+                 @4 a pilot vessel on pilotage duty
 $
-Question 5 (text to come)
- @1 yes   @2 no
+Lights. Which is a power-driven vessel of 50 metres or more in length,
+under way, seen from ahead?
+
+        @1                  @2                  @3                  @4
 $
-Question 6 (text to come)
- @1 yes   @2 no
+Lights. Which is an air-cushion vessel of less than 50 metres in length
+operating in the non-displacement mode, seen from ahead?
+
+        @1                  @2                  @3                  @4
 $
-Question 7 (text to come)
- @1 yes   @2 no
+Lights. Which is a power-driven vessel of less than 50 metres in length,
+under way, seen from ahead?
+
+        @1                  @2                  @3                  @4
 $
-Question 8 (text to come)
- @1 yes   @2 no
+Sound signals. Vessels in sight of one another are approaching. One of
+them gives the signal shown. What does it mean?
+
+Signal:
+
+ @1 I am altering my course to starboard
+
+ @2 I am operating astern propulsion
+
+ @3 I am aground
+
+ @4 I fail to understand your intentions or actions, or doubt that
+    you are taking sufficient action to avoid collision
 $
-Question 9 (text to come)
- @1 yes   @2 no
+Sound signals. Vessels are in sight of one another. Which signal does a
+vessel give when she fails to understand the intentions of the other?
+
+
+
+ @1
+
+ @2
+
+ @3
+
+ @4
+
+ @5
 $
-Question 10 (text to come)
- @1 yes   @2 no
+Day signals. The vessels shown are approaching so as to involve risk of
+collision. Which of them shall keep out of the way?
+
+                                                         @1 the towing vessel
+                                                            and her tow
+
+                                                         @2 the vessel on
+                                                            the right
+
+                                                         @3 neither: each acts
+                                                            to avoid collision
 $
 Question 11 (text to come)
  @1 yes   @2 no

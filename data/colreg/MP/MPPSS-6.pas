@@ -16,29 +16,82 @@ collision shall, if the circumstances of the case admit, be:
      observance of good seamanship
  @4  agreed by VHF radio before it is taken
 $
-Question 3 (text to come)
- @1 yes   @2 no
+Day shapes. Which vessel engaged in dredging shows correctly the side on
+which an obstruction exists and the side on which another vessel may pass?
+
+
+        @1                  @2                  @3                  @4
 $
-Question 4 (text to come)
- @1 yes   @2 no
+Day shapes. What does the vessel shown indicate?
+
+
+
+
+                 @1 a vessel engaged in trawling
+
+                 @2 a vessel engaged in fishing whose outlying gear
+                    extends more than 150 m horizontally towards the
+                    single cone
+
+                 @3 a vessel engaged in towing
+
+                 @4 a vessel proceeding under sail and by machinery
 $
-Question 5 (text to come)
- @1 yes   @2 no
+Lights. Which vessel of less than 50 metres in length is engaged in mine
+clearance operations and is making way, seen from ahead?
+
+        @1                  @2                  @3                  @4
 $
-Question 6 (text to come)
- @1 yes   @2 no
+Lights. Which is a power-driven vessel of 50 metres or more towing another
+vessel alongside, seen from ahead?
+
+        @1                  @2                  @3                  @4
 $
-Question 7 (text to come)
- @1 yes   @2 no
+Lights. Which is a pilot vessel engaged on pilotage duty, at anchor?
+
+
+        @1                  @2                  @3                  @4
 $
-Question 8 (text to come)
- @1 yes   @2 no
+Sound signals. In clear weather a vessel nearing a bend in a channel gives
+the signal shown. What does it mean?
+
+Signal:
+
+ @1 I am nearing a bend where other vessels may be obscured by an
+    intervening obstruction
+
+ @2 I am altering my course to port
+
+ @3 I am at anchor
+
+ @4 I agree to be overtaken
 $
-Question 9 (text to come)
- @1 yes   @2 no
+Sound signals in restricted visibility. Which signal may a vessel at
+anchor give to warn an approaching vessel of the possibility of collision?
+
+
+
+ @1
+
+ @2
+
+ @3
+
+ @4
+
+ @5
 $
-Question 10 (text to come)
- @1 yes   @2 no
+Day signals. The vessels shown are approaching so as to involve risk of
+collision. Which of them shall keep out of the way?
+
+                                                         @1 the vessel on
+                                                            the left
+
+                                                         @2 the vessel on
+                                                            the right
+
+                                                         @3 neither: each acts
+                                                            to avoid collision
 $
 Question 11 (text to come)
  @1 yes   @2 no

@@ -16,29 +16,81 @@ narrow channel or fairway shall keep:
  @2  in the middle of the channel
  @3  near the outer limit on her port side
 $
-Question 3 (text to come)
- @1 yes   @2 no
+Day shapes. Which towing vessel shows that the towing operation severely
+restricts her and her tow in their ability to deviate from their course?
+
+
+        @1                  @2                  @3                  @4
 $
-Question 4 (text to come)
- @1 yes   @2 no
+Day shape. What does the cone with its point downwards indicate?
+
+
+
+
+                 @1 a vessel engaged in fishing
+
+                 @2 a vessel at anchor
+
+                 @3 a vessel not under command
+
+                 @4 a vessel proceeding under sail when also being
+                    propelled by machinery
 $
-Question 5 (text to come)
- @1 yes   @2 no
+Lights. Which is a vessel not under command, making way through the water,
+seen from ahead?
+
+        @1                  @2                  @3                  @4
 $
-Question 6 (text to come)
- @1 yes   @2 no
+Lights. Which is a pilot vessel engaged on pilotage duty, under way, seen
+from ahead?
+
+        @1                  @2                  @3                  @4
 $
-Question 7 (text to come)
- @1 yes   @2 no
+Lights. Which is a vessel not under command, not making way through the
+water?
+
+        @1                  @2                  @3                  @4
 $
-Question 8 (text to come)
- @1 yes   @2 no
+Sound signals. In restricted visibility you hear the signal shown at
+intervals of not more than 2 minutes. Who gives it?
+
+Signal:
+
+ @1 a power-driven vessel making way through the water
+
+ @2 a sailing vessel
+
+ @3 a power-driven vessel under way but stopped and making no way
+    through the water
+
+ @4 a vessel at anchor
 $
-Question 9 (text to come)
- @1 yes   @2 no
+Sound signals in restricted visibility. Which identity signal may a pilot
+vessel engaged on pilotage duty sound in addition to her other signals?
+
+
+
+ @1
+
+ @2
+
+ @3
+
+ @4
+
+ @5
 $
-Question 10 (text to come)
- @1 yes   @2 no
+Day signals. The vessels shown are approaching so as to involve risk of
+collision. Which of them shall keep out of the way?
+
+                                                         @1 the vessel on
+                                                            the left
+
+                                                         @2 the towing vessel
+                                                            and her tow, right
+
+                                                         @3 neither: each acts
+                                                            to avoid collision
 $
 Question 11 (text to come)
  @1 yes   @2 no

@@ -15,29 +15,80 @@ or a sailing vessel in a narrow channel:
      only within the channel
  @4  may anchor anywhere in the channel
 $
-Question 3 (text to come)
- @1 yes   @2 no
+Day shapes. Which vessel is proceeding under sail and is at the same time
+being propelled by machinery?
+
+
+       @1             @2              @3             @4              @5
 $
-Question 4 (text to come)
- @1 yes   @2 no
+Day shape. What does the diamond shown indicate?
+
+
+
+
+                 @1 a power-driven vessel engaged in towing, the length of
+                    the tow exceeding 200 m
+
+                 @2 a vessel restricted in her ability to manoeuvre
+
+                 @3 a vessel at anchor
+
+                 @4 a power-driven vessel engaged in towing, the length of
+                    the tow less than 200 m
 $
-Question 5 (text to come)
- @1 yes   @2 no
+Lights. Which vessel engaged in dredging is at anchor and shows the lights
+prescribed for her correctly?
+
+        @1                  @2                  @3                  @4
 $
-Question 6 (text to come)
- @1 yes   @2 no
+Lights. At night you see the lights shown. In which picture is a
+power-driven vessel of 50 metres or more heading towards you?
+
+        @1                  @2                  @3                  @4
 $
-Question 7 (text to come)
- @1 yes   @2 no
+Lights. Which is a vessel not under command, making way through the water,
+seen from astern?
+
+        @1                  @2                  @3                  @4
 $
-Question 8 (text to come)
- @1 yes   @2 no
+Sound signals. In restricted visibility a vessel of 12 metres or more at
+anchor shall ring the bell rapidly for about 5 seconds at intervals of
+not more than:
+
+ @1 one minute
+
+ @2 two minutes
+
+ @3 30 seconds
+
+ @4 ten minutes
 $
-Question 9 (text to come)
- @1 yes   @2 no
+Sound signals in a narrow channel. Which signal means "I intend to
+overtake you on your port side"?
+
+
+
+ @1
+
+ @2
+
+ @3
+
+ @4
+
+ @5
 $
-Question 10 (text to come)
- @1 yes   @2 no
+Day signals. The vessels shown are approaching so as to involve risk of
+collision. Which of them shall keep out of the way?
+
+                                                         @1 the vessel on
+                                                            the left
+
+                                                         @2 the towing vessel
+                                                            and her tow, right
+
+                                                         @3 neither: each acts
+                                                            to avoid collision
 $
 Question 11 (text to come)
  @1 yes   @2 no

@@ -17,29 +17,80 @@ traffic lane shall so far as practicable cross:
      general direction of traffic flow
  @3  at an angle of 45 degrees to the flow of traffic
 $
-Question 3 (text to come)
- @1 yes   @2 no
+Day shapes. Which shape does a power-driven vessel engaged in towing
+exhibit when the length of the tow exceeds 200 metres?
+
+
+       @1             @2              @3             @4              @5
 $
-Question 4 (text to come)
- @1 yes   @2 no
+Day shapes. What does the vessel shown indicate?
+
+
+
+
+                 @1 a vessel not under command
+
+                 @2 a vessel aground
+
+                 @3 a vessel engaged in mine clearance operations
+
+                 @4 a vessel at anchor with a pilot on board
 $
-Question 5 (text to come)
- @1 yes   @2 no
+Lights. Which is a power-driven vessel of 50 metres or more towing astern,
+the length of the tow exceeding 200 metres, seen from ahead?
+
+        @1                  @2                  @3                  @4
 $
-Question 6 (text to come)
- @1 yes   @2 no
+Lights. In which picture is a power-driven vessel of 50 metres or more
+heading towards you, with two other vessels showing you their port side?
+
+        @1                  @2                  @3                  @4
 $
-Question 7 (text to come)
- @1 yes   @2 no
+Lights. Which vessel is engaged in mine clearance operations and is at
+anchor?
+
+        @1                  @2                  @3                  @4
 $
-Question 8 (text to come)
- @1 yes   @2 no
+Sound signals. In restricted visibility you hear the signal shown at
+intervals of not more than 2 minutes. Who may give it?
+
+Signal:
+
+ @1 a power-driven vessel making way through the water
+
+ @2 a vessel at anchor
+
+ @3 a vessel aground
+
+ @4 a vessel not under command, restricted in her ability to
+    manoeuvre, constrained by her draught, sailing, fishing or towing
 $
-Question 9 (text to come)
- @1 yes   @2 no
+Sound signals in restricted visibility. Which signal does a manned vessel
+towed, the last of the tow, give immediately after the signal of the
+towing vessel?
+
+
+ @1
+
+ @2
+
+ @3
+
+ @4
+
+ @5
 $
-Question 10 (text to come)
- @1 yes   @2 no
+Day signals. The vessels shown are approaching so as to involve risk of
+collision. Which of them shall keep out of the way?
+
+                                                         @1 the vessel on
+                                                            the left
+
+                                                         @2 the vessel on
+                                                            the right
+
+                                                         @3 neither: each acts
+                                                            to avoid collision
 $
 Question 11 (text to come)
  @1 yes   @2 no
