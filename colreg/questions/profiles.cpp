@@ -38,6 +38,20 @@ void DrawVesselProfile() {
   FloodFill(100, 175, 0);
 }
 
+namespace {
+
+// Joins the end of the arc just drawn to (x, y). The tug's curves were laid out to meet the
+// lines next to them; with this surface's aspect correction some of them stop a few pixels
+// short, and the hull fill would leak out through the gap and grey the whole panel. Where the
+// arc does reach the point, the joint is a single pixel of the outline.
+void JoinArcEndTo(int x, int y) {
+  ArcCoordsType arc{};
+  GetArcCoords(arc);
+  Line(arc.xend, arc.yend, x, y);
+}
+
+}  // namespace
+
 void DrawTowProfile() {
   SetViewPort(PanelX, 80, PanelX + 150, 280, true);
   SetFillStyle(kSolidFill, 15);
@@ -49,6 +63,7 @@ void DrawTowProfile() {
   Arc(20, 150, 90, 180, 10);
   Arc(7, 186, 50, 80, 57);
   Arc(74, 115, 235, 266, 58);
+  JoinArcEndTo(70, 160);  // the after deck meets the stern
   Arc(84, 145, 177, 210, 64);
   Line(70, 160, 65, 170);  // stern
   Line(40, 150, 43, 140);  // deckhouse
@@ -59,6 +74,7 @@ void DrawTowProfile() {
   Rectangle(110, 165, 140, 170);  // the towed object
   Line(125, 165, 125, 155);       // its post
   Arc(110, 90, 247, 270, 97);     // towline
+  JoinArcEndTo(110, 165);         // made fast to the towed object
 
   SetFillStyle(kSolidFill, 7);
   FloodFill(125, 168, 0);

@@ -26,15 +26,15 @@ Day shape. What does the diamond shown indicate?
 
 
 
-                 @1 a power-driven vessel engaged in towing, the length of
-                    the tow exceeding 200 m
+                 @1  a power-driven vessel engaged in towing, the length of
+                     the tow exceeding 200 m
 
-                 @2 a vessel restricted in her ability to manoeuvre
+                 @2  a vessel restricted in her ability to manoeuvre
 
-                 @3 a vessel at anchor
+                 @3  a vessel at anchor
 
-                 @4 a power-driven vessel engaged in towing, the length of
-                    the tow less than 200 m
+                 @4  a power-driven vessel engaged in towing, the length of
+                     the tow less than 200 m
 $
 Lights. Which vessel engaged in dredging is at anchor and shows the lights
 prescribed for her correctly?
@@ -55,13 +55,13 @@ Sound signals. In restricted visibility a vessel of 12 metres or more at
 anchor shall ring the bell rapidly for about 5 seconds at intervals of
 not more than:
 
- @1 one minute
+ @1  one minute
 
- @2 two minutes
+ @2  two minutes
 
- @3 30 seconds
+ @3  30 seconds
 
- @4 ten minutes
+ @4  ten minutes
 $
 Sound signals in a narrow channel. Which signal means "I intend to
 overtake you on your port side"?
@@ -81,24 +81,66 @@ $
 Day signals. The vessels shown are approaching so as to involve risk of
 collision. Which of them shall keep out of the way?
 
-                                                         @1 the vessel on
-                                                            the left
+                                                         @1  the vessel on
+                                                             the left
 
-                                                         @2 the towing vessel
-                                                            and her tow, right
+                                                         @2  the towing vessel
+                                                             and her tow, right
 
-                                                         @3 neither: each acts
-                                                            to avoid collision
+                                                         @3  neither: each acts
+                                                             to avoid collision
 $
-Question 11 (text to come)
- @1 yes   @2 no
+You are to cross the channel. Wind force 7 and a current of 3 knots
+set you to the west. Vessels are coming along the channel.
+When may you cross?
+
+
+                                       @1 At once: the eastbound
+                                          vessels have you on their
+                                          starboard side
+
+                                       @2 Only when the crossing will
+                                          not impede vessels that can
+                                          navigate only in the channel
+
+                                       @3 At full speed, sounding
+                                          five short blasts
 $
-Question 12 (text to come)
- @1 yes   @2 no
+One vessel is right ahead on a reciprocal course, another crosses from
+your starboard bow. What do you do?
+
+
+
+
+
+
+
+
+
+ @1 Alter course to port to keep clear of both
+ @2 Keep course and speed: both must give way
+ @3 Alter course to starboard, and reduce speed if needed
 $
-Question 13 (text to come)
- @1 yes   @2 no
+Whistle signals may be supplemented by light signals. What does one
+flash mean?
+
+ @1 I am altering my course to starboard
+
+ @2 I am altering my course to port
+
+ @3 I am operating astern propulsion
+
+ @4 I doubt your intentions
 $
-Question 14 (text to come)
- @1 yes   @2 no
+Restricted visibility, radar only. The echo abaft your starboard beam
+closes and will pass close ahead. What do you do?
+
+
+                                       @1 Alter course to starboard
+
+                                       @2 Avoid turning towards her:
+                                          alter course to port
+
+                                       @3 Keep course and speed: she
+                                          is overtaking
 $

@@ -28,13 +28,13 @@ Day shapes. What does the vessel shown indicate?
 
 
 
-                 @1 a vessel not under command
+                 @1  a vessel not under command
 
-                 @2 a vessel aground
+                 @2  a vessel aground
 
-                 @3 a vessel engaged in mine clearance operations
+                 @3  a vessel engaged in mine clearance operations
 
-                 @4 a vessel at anchor with a pilot on board
+                 @4  a vessel at anchor with a pilot on board
 $
 Lights. Which is a power-driven vessel of 50 metres or more towing astern,
 the length of the tow exceeding 200 metres, seen from ahead?
@@ -56,14 +56,14 @@ intervals of not more than 2 minutes. Who may give it?
 
 Signal:
 
- @1 a power-driven vessel making way through the water
+ @1  a power-driven vessel making way through the water
 
- @2 a vessel at anchor
+ @2  a vessel at anchor
 
- @3 a vessel aground
+ @3  a vessel aground
 
- @4 a vessel not under command, restricted in her ability to
-    manoeuvre, constrained by her draught, sailing, fishing or towing
+ @4  a vessel not under command, restricted in her ability to
+     manoeuvre, constrained by her draught, sailing, fishing or towing
 $
 Sound signals in restricted visibility. Which signal does a manned vessel
 towed, the last of the tow, give immediately after the signal of the
@@ -83,24 +83,65 @@ $
 Day signals. The vessels shown are approaching so as to involve risk of
 collision. Which of them shall keep out of the way?
 
-                                                         @1 the vessel on
-                                                            the left
+                                                         @1  the vessel on
+                                                             the left
 
-                                                         @2 the vessel on
-                                                            the right
+                                                         @2  the vessel on
+                                                             the right
 
-                                                         @3 neither: each acts
-                                                            to avoid collision
+                                                         @3  neither: each acts
+                                                             to avoid collision
 $
-Question 11 (text to come)
- @1 yes   @2 no
+Your vessel is dredging at the entrance of the side channel and shows
+the shapes you see. On which side may other vessels pass you?
+
+
+
+                                       @1 On the side of the two balls
+
+                                       @2 On the side of the two
+                                          diamonds
+
+                                       @3 On either side
+
+                                       @4 Nobody may pass
 $
-Question 12 (text to come)
- @1 yes   @2 no
+Vessel B crosses from your port side and takes the way off. What do
+you do?
+
+
+
+                                       @1 Keep course and speed
+
+                                       @2 Alter course to port and
+                                          pass ahead of her
+
+                                       @3 Stop your engines
+
+                                       @4 Go astern
 $
-Question 13 (text to come)
- @1 yes   @2 no
+Vessel B, 5 cables off on your port beam, keeps closing. You turn
+to starboard. Which signal do you give?
+
+
+
+                                       @1 Two short blasts
+
+                                       @2 One short blast
+
+                                       @3 Three short blasts
+
+                                       @4 One prolonged blast
 $
-Question 14 (text to come)
- @1 yes   @2 no
+Restricted visibility, radar only. The echo on your starboard beam
+keeps its bearing and its range of 5 cables. What does it mean?
+
+
+                                       @1 Risk of collision exists
+
+                                       @2 She steers your course at
+                                          your speed; she does not
+                                          close
+
+                                       @3 She is stopped
 $

@@ -1,0 +1,205 @@
+// The encounter pictures of questions 11 to 14 drawn in memory: how many frames each variant
+// plays, which pages it leaves, that its vessels move and that the answer band stands on both
+// pages of the review. No key arrives here (an empty key script), so every animation runs to
+// its step limit.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "colreg/questions/questions.h"
+#include "colreg/shell/state.h"
+#include "platform/graph.h"
+#include "platform/surface.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Drawing in memory, and a key script without keys: KeyPressed stays false and never waits.
+const fs::path kNoKeys =
+    fs::temp_directory_path() / ("encounters_no_keys_" + std::to_string(::getpid()) + ".txt");
+const bool kHeadless = [] {
+  std::ofstream(kNoKeys).put('\n');
+  setenv("EXAM_VIDEO", "headless", 0);
+  setenv("EXAM_KEYS", kNoKeys.c_str(), 0);
+  return true;
+}();
+
+struct Case {
+  int question;
+  int variant;
+  int reviewFrames;  // 0: a still picture or text only
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& c) {
+  return out << "question " << c.question << " variant " << c.variant;
+}
+
+std::vector<Case> AllVariants() {
+  std::vector<Case> cases;
+  for (int v = 1; v <= 10; ++v) cases.push_back({11, v, v == 1 ? 100 : 50});
+  for (int v = 1; v <= 10; ++v) cases.push_back({12, v, 50});
+  for (int v = 1; v <= 10; ++v) {
+    const bool animated = v == 3 || v == 4 || v == 9 || v == 10;
+    cases.push_back({13, v, !animated ? 0 : v == 10 ? 30 : 50});
+  }
+  return cases;
+}
+
+// Where each animated picture plays, absolute.
+struct Rect {
+  int x1, y1, x2, y2;
+};
+Rect SceneOf(const Case& c) {
+  if (c.question != 12) return {0, 60, 300, 260};
+  switch (c.variant) {
+    case 3:
+      return {0, 30, 639, 130};
+    case 7:
+      return {0, 50, 639, 150};
+    case 1:
+    case 4:
+    case 9:
+      return {0, 60, 300, 260};
+    default:
+      return {0, 60, 639, 160};
+  }
+}
+
+class EncounterPictures : public ::testing::TestWithParam<Case> {
+ protected:
+  static void SetUpTestSuite() {
+    (void)kHeadless;
+    platform::InitGraph(platform::kEgaDriver, platform::kEgaHiMode, "");
+    ASSERT_EQ(platform::GraphResult(), 0);
+  }
+
+  void SetUp() override {
+    colreg::ResetState();
+    colreg::Language = 'E';
+    colreg::FrameDelay = 100;
+    for (int v = 1; v <= colreg::kVariantCount; ++v) {
+      const fs::path file =
+          exam_test::DataDir() / "colreg" / "MP" / ("MPPSS-" + std::to_string(v) + ".pas");
+      colreg::QuestionFiles[v] = std::fopen(file.c_str(), "rb");
+      ASSERT_NE(colreg::QuestionFiles[v], nullptr) << file;
+    }
+    for (int p = 1; p >= 0; --p) {
+      platform::SetActivePage(p);
+      platform::ClearDevice();
+    }
+  }
+
+  void TearDown() override {
+    for (auto& f : colreg::QuestionFiles) {
+      if (f != nullptr) std::fclose(f);
+      f = nullptr;
+    }
+  }
+
+  // Shows the case as the shell would: test run ('1') or review ('2').
+  void Show(const Case& c, char menuChoice) {
+    colreg::MenuChoice = menuChoice;
+    colreg::CurrentQuestion = static_cast<int16_t>(c.question);
+    colreg::TicketColumn = 1;
+    colreg::TicketTable[c.question][1] = static_cast<uint8_t>(c.variant);
+    colreg::Answers[c.question] = '1';
+    colreg::AnswerKey[c.question][c.variant] = '2';
+    colreg::AnimStep = -1;  // untouched by a picture that does not move
+    switch (c.question) {
+      case 11:
+        colreg::DrawQuestion11(c.variant);
+        break;
+      case 12:
+        colreg::DrawQuestion12(c.variant);
+        break;
+      case 13:
+        colreg::DrawQuestion13(c.variant);
+        break;
+      default:
+        colreg::DrawQuestion14(c.variant);
+        break;
+    }
+  }
+
+  static std::vector<uint8_t> Region(int page, const Rect& r) {
+    std::vector<uint8_t> pixels;
+    const auto& memory = platform::PageMemory(page);
+    for (int y = r.y1; y <= r.y2; ++y)
+      for (int x = r.x1; x <= r.x2; ++x) pixels.push_back(memory[y][x]);
+    return pixels;
+  }
+
+  static int CountColor(const std::vector<uint8_t>& pixels, int color) {
+    int n = 0;
+    for (uint8_t p : pixels) n += p == color;
+    return n;
+  }
+};
+
+TEST_P(EncounterPictures, TestRunShowsTheOpeningPictureOnBothPagesAndEndsOnPageZero) {
+  const Case c = GetParam();
+  Show(c, '1');
+  EXPECT_EQ(colreg::AnimStep, c.reviewFrames > 0 ? 2 : -1);
+  EXPECT_EQ(platform::VisualPageNumber(), 0);
+  EXPECT_EQ(platform::ActivePageNumber(), 0);
+  if (c.reviewFrames == 0) return;
+  for (int page = 0; page <= 1; ++page) {
+    const auto scene = Region(page, SceneOf(c));
+    EXPECT_GT(CountColor(scene, 2), 0) << "own vessel green on page " << page;
+    EXPECT_GT(CountColor(scene, 14), 0) << "other vessels yellow on page " << page;
+    // The test run has no answer band: the answer is not to be seen yet.
+    EXPECT_NE(platform::PageMemory(page)[270][10], 13) << "page " << page;
+  }
+}
+
+TEST_P(EncounterPictures, ReviewPlaysToTheStepLimitWithTheAnswerBandOnBothPages) {
+  const Case c = GetParam();
+  if (c.reviewFrames == 0) {
+    Show(c, '2');
+    EXPECT_EQ(colreg::AnimStep, -1);
+    return;
+  }
+  Show(c, '1');
+  const auto opening = Region(0, SceneOf(c));
+  Show(c, '2');
+  EXPECT_EQ(colreg::AnimStep, c.reviewFrames);
+  EXPECT_EQ(platform::VisualPageNumber(), 0);
+  EXPECT_EQ(platform::ActivePageNumber(), 0);
+  EXPECT_NE(Region(0, SceneOf(c)), opening) << "the last frame differs from the opening one";
+  // The band's magenta at both ends, on both pages, so that it does not flicker.
+  for (int page = 0; page <= 1; ++page) {
+    EXPECT_EQ(platform::PageMemory(page)[270][10], 13) << "page " << page;
+    EXPECT_EQ(platform::PageMemory(page)[270][630], 13) << "page " << page;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllVariants, EncounterPictures, ::testing::ValuesIn(AllVariants()));
+
+// Question 14 in the test run: the still radar picture, or the text alone for variant 3.
+class RadarPicture : public EncounterPictures {};
+
+TEST_F(RadarPicture, TestRunShowsTheStillEchoExceptVariantThree) {
+  for (int v = 1; v <= 10; ++v) {
+    platform::SetActivePage(0);
+    platform::ClearDevice();
+    Show({14, v, 0}, '1');
+    const auto radar = Region(0, {0, 40, 300, 240});
+    if (v == 3) {
+      EXPECT_EQ(CountColor(radar, 1), 0) << "variant 3 has no radar screen";
+      continue;
+    }
+    EXPECT_GT(CountColor(radar, 1), 0) << "blue screen, variant " << v;
+    EXPECT_GT(CountColor(radar, 3), 0) << "cyan echo, variant " << v;
+    EXPECT_GT(CountColor(radar, 14), 0) << "yellow ring and bearing, variant " << v;
+  }
+}
+
+}  // namespace
