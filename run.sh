@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and starts a program in a working directory under build/run/
-# that holds a fresh copy of the sample data (nothing is written into the source tree).
+# that holds a copy of the sample data (nothing is written into the source tree).
 #   ./run.sh                 inland_exam
 #   ./run.sh colreg_test     the collision regulations test, English start
 #   ./run.sh colreg_test_ru  the same, Russian start
@@ -17,6 +17,8 @@ cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$here/build" --target "$program" -j"$(nproc)"
 work="$here/build/run/$program"
 mkdir -p "$work"
-cp -r "$here/data/$data/." "$work/"
+# The sample data is copied only where the working directory lacks a file, so that examination
+# data put there by an examiner survives the next start.
+cp -rn "$here/data/$data/." "$work/"
 cd "$work"
 exec "$here/build/$program"

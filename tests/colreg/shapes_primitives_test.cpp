@@ -99,11 +99,12 @@ TEST_F(ShapesPrimitives, ShipSymbolHeading350WrapsItsBowArcThroughZero) {
   EXPECT_NEAR(arc.ystart, 103, 1);  // a little below the centre line: heading 10 degrees right
 
   // Bow arc from 310 to 30 degrees: its ends are the forward corners of the hull.
-  EXPECT_TRUE(Near(110, 88, kWhite)) << "bow start at 310 degrees";
+  EXPECT_TRUE(Near(110, 108, kWhite)) << "bow start at 310 degrees";
   EXPECT_TRUE(Near(113, 94, kWhite)) << "bow end at 30 degrees";
   // Stern arc 130..210: cyan astern, on the far side from the bow.
   EXPECT_TRUE(Near(85, 98, kCyan));
   for (int y = 85; y <= 92; ++y) EXPECT_NE(At(100, y), kCyan) << "y " << y;
+  for (int y = 108; y <= 115; ++y) EXPECT_NE(At(100, y), kCyan) << "y " << y;
 }
 
 TEST_F(ShapesPrimitives, ShipSymbolWakeIsDrawnAsternOnlyWhenMakingWay) {
