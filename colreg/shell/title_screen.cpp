@@ -4,6 +4,7 @@
 #include "colreg/shell/shell.h"
 #include "colreg/shell/state.h"
 #include "common/menu_bar.h"
+#include "common/title_frame.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
 
@@ -52,31 +53,9 @@ void DrawEmblem() {
 void DrawTitleScreen() {
   const bool russian = Language == 'R';
 
-  SetBkColor(3);
-  ClearDevice();
-  SetColor(15);
-
-  SetViewPort(0, 0, 639, 55, true);
-  SetFillStyle(kSolidFill, 1);
-  FloodFill(0, 0, 15);
-
-  SetTextStyle(kSmallFont, kHorizDir, 0);
-  OutTextXY(350, 7, "МОРСКОЙ УЧЕБНЫЙ ЦЕНТР"_cp866);
-  OutTextXY(350, 22, "КАФЕДРА СУДОВОЖДЕНИЯ"_cp866);
-  OutTextXY(350, 37, "ТРЕНАЖЕРНЫЙ КЛАСС"_cp866);
-
-  DrawEmblem();
-
-  SetViewPort(0, 65, 639, 68, true);
-  SetFillStyle(kSolidFill, 2);
-  FloodFill(0, 0, 15);
-
-  SetViewPort(0, 0, 639, 340, true);
-  SetFillStyle(kSolidFill, 7);
-  SetColor(15);
-  Rectangle(1, 284, 638, 300);
-  Rectangle(99, 284, 501, 300);
-  FloodFill(102, 286, 15);
+  constexpr std::string_view kBanner[3] = {"МОРСКОЙ УЧЕБНЫЙ ЦЕНТР"_cp866,
+                                           "КАФЕДРА СУДОВОЖДЕНИЯ"_cp866, "ТРЕНАЖЕРНЫЙ КЛАСС"_cp866};
+  common::DrawTitleFrame(kBanner, DrawEmblem);
 
   SetColor(6);
   SetTextStyle(kTriplexFont, kHorizDir, 0);
@@ -95,15 +74,15 @@ void DrawTitleScreen() {
   SetTextStyle(kDefaultFont, kHorizDir, 0);
   OutTextXY(0, 325, russian ? "г. Северогорск, 1996"_cp866 : "Severogorsk, 1996"_cp866);
 
-  SetColor(4);
-  OutTextXY(1, 290, russian ? "    MEНЮ: "_cp866 : "    MENU: "_cp866);
-  OutTextXY(501, 290, russian ? " Кнопки:←→ Enter"_cp866 : " Keys: ←→ Enter"_cp866);
-
-  SetColor(15);
-  OutTextXY(100, 290, russian ? "    TEСT"_cp866 : "    TEST"_cp866);
-  OutTextXY(200, 290, russian ? "   КОНТРОЛЬ"_cp866 : "   CONTROL"_cp866);
-  OutTextXY(300, 290, russian ? "   ВАРИАНТЫ"_cp866 : "   VARIANTS"_cp866);
-  OutTextXY(400, 290, russian ? "    ВЫХОД"_cp866 : "    EXIT"_cp866);
+  constexpr std::string_view kRussianItems[4] = {"    TEСT"_cp866, "   КОНТРОЛЬ"_cp866,
+                                                 "   ВАРИАНТЫ"_cp866, "    ВЫХОД"_cp866};
+  constexpr std::string_view kEnglishItems[4] = {"    TEST"_cp866, "   CONTROL"_cp866,
+                                                 "   VARIANTS"_cp866, "    EXIT"_cp866};
+  if (russian) {
+    common::DrawMenuLabels("    MEНЮ: "_cp866, " Кнопки:←→ Enter"_cp866, kRussianItems);
+  } else {
+    common::DrawMenuLabels("    MENU: "_cp866, " Keys: ←→ Enter"_cp866, kEnglishItems);
+  }
 }
 
 void ShowTitleScreen() {

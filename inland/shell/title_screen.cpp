@@ -1,5 +1,6 @@
 // The title screen between activities: banner, emblem, title, credits and the menu bar.
 #include "common/menu_bar.h"
+#include "common/title_frame.h"
 #include "inland/shell/shell.h"
 #include "inland/shell/state.h"
 #include "platform/cp866.h"
@@ -54,31 +55,9 @@ void DrawEmblem() {
 }  // namespace
 
 void DrawTitleScreen() {
-  SetBkColor(3);
-  ClearDevice();
-  SetColor(15);
-
-  SetViewPort(0, 0, 639, 55, true);
-  SetFillStyle(kSolidFill, 1);
-  FloodFill(0, 0, 15);
-
-  SetTextStyle(kSmallFont, kHorizDir, 0);
-  OutTextXY(350, 7, "УЧЕБНО-ТРЕНАЖЕРНЫЙ ЦЕНТР"_cp866);
-  OutTextXY(350, 22, "РЕЧНОГО ФЛОТА"_cp866);
-  OutTextXY(350, 37, "КАФЕДРА СУДОВОЖДЕНИЯ"_cp866);
-
-  DrawEmblem();
-
-  SetViewPort(0, 65, 639, 68, true);
-  SetFillStyle(kSolidFill, 2);
-  FloodFill(0, 0, 15);
-
-  SetViewPort(0, 0, 639, 340, true);
-  SetFillStyle(kSolidFill, 7);
-  SetColor(15);
-  Rectangle(1, 284, 638, 300);
-  Rectangle(99, 284, 501, 300);
-  FloodFill(102, 286, 15);
+  constexpr std::string_view kBanner[3] = {"УЧЕБНО-ТРЕНАЖЕРНЫЙ ЦЕНТР"_cp866, "РЕЧНОГО ФЛОТА"_cp866,
+                                           "КАФЕДРА СУДОВОЖДЕНИЯ"_cp866};
+  common::DrawTitleFrame(kBanner, DrawEmblem);
 
   SetColor(6);
   SetTextStyle(kTriplexFont, kHorizDir, 0);
@@ -92,15 +71,9 @@ void DrawTitleScreen() {
   SetTextStyle(kDefaultFont, kHorizDir, 0);
   OutTextXY(0, 325, "г. Приреченск, 1995"_cp866);
 
-  SetColor(4);
-  OutTextXY(1, 290, "    MEНЮ: "_cp866);
-  OutTextXY(501, 290, " Кнопки:←→ Enter"_cp866);
-
-  SetColor(15);
-  OutTextXY(100, 290, "    TEСT"_cp866);
-  OutTextXY(200, 290, "   КОНТРОЛЬ"_cp866);
-  OutTextXY(300, 290, "   ВАРИАНТЫ"_cp866);
-  OutTextXY(400, 290, "    ВЫХОД"_cp866);
+  constexpr std::string_view kItems[4] = {"    TEСT"_cp866, "   КОНТРОЛЬ"_cp866,
+                                          "   ВАРИАНТЫ"_cp866, "    ВЫХОД"_cp866};
+  common::DrawMenuLabels("    MEНЮ: "_cp866, " Кнопки:←→ Enter"_cp866, kItems);
 }
 
 void ShowTitleScreen() {

@@ -181,7 +181,11 @@ TEST_P(EncounterPictures, ReviewPlaysToTheStepLimitWithTheAnswerBandOnBothPages)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllVariants, EncounterPictures, ::testing::ValuesIn(AllVariants()));
+INSTANTIATE_TEST_SUITE_P(AllVariants, EncounterPictures, ::testing::ValuesIn(AllVariants()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return "Q" + std::to_string(info.param.question) + "V" +
+                                  std::to_string(info.param.variant);
+                         });
 
 // Question 14 in the test run: the still radar picture, or the text alone for variant 3.
 class RadarPicture : public EncounterPictures {};
