@@ -41,9 +41,10 @@ void DrawVesselProfile() {
 namespace {
 
 // Joins the end of the arc just drawn to (x, y). The tug's curves were laid out to meet the
-// lines next to them; with this surface's aspect correction some of them stop a few pixels
-// short, and the hull fill would leak out through the gap and grey the whole panel. Where the
-// arc does reach the point, the joint is a single pixel of the outline.
+// lines next to them, but this surface draws circles a little flatter than the screens they
+// were laid out on, so some of them stop a few pixels short; the hull fill would then leak
+// through the gap and grey the whole panel. Where the arc does reach the point, the joint is a
+// single pixel of the outline.
 void JoinArcEndTo(int x, int y) {
   ArcCoordsType arc{};
   GetArcCoords(arc);

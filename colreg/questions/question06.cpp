@@ -1,5 +1,6 @@
-// Question 6: four more night views, mostly of vessels at anchor, aground, not under command or
-// working, and of small craft; the option numbers stand in the fourth text line.
+// Question 6: four more night views: vessels aground, at anchor, fishing, restricted, towing
+// alongside, pilot and air-cushion vessels, vessels among others and seen from astern; the
+// option numbers stand in the fourth text line.
 #include "colreg/questions/night_panels.h"
 #include "colreg/questions/question_text.h"
 #include "colreg/questions/questions.h"

@@ -1,5 +1,6 @@
-// Question 7: four more night views: vessels restricted in their ability to manoeuvre, towing,
-// mine clearance and vessels seen from astern; the option numbers stand in the fourth text line.
+// Question 7: four more night views: vessels restricted in their ability to manoeuvre and
+// dredgers, vessels at anchor, aground or not under command, pilot vessels and mine clearance;
+// the option numbers stand in the fourth text line.
 #include "colreg/questions/night_panels.h"
 #include "colreg/questions/question_text.h"
 #include "colreg/questions/questions.h"

@@ -182,9 +182,9 @@ TEST_P(EncounterPictures, ReviewPlaysToTheStepLimitWithTheAnswerBandOnBothPages)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllVariants, EncounterPictures, ::testing::ValuesIn(AllVariants()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           return "Q" + std::to_string(info.param.question) + "V" +
-                                  std::to_string(info.param.variant);
+                         [](const ::testing::TestParamInfo<Case>& param) {
+                           return "Q" + std::to_string(param.param.question) + "V" +
+                                  std::to_string(param.param.variant);
                          });
 
 // Question 14 in the test run: the still radar picture, or the text alone for variant 3.
