@@ -2,7 +2,9 @@
 // keyboard's codes from SDL's key and text events, a square-wave tone for the speaker, and the
 // wall clock. While no window can be had, the console and keys use the terminal.
 #include <SDL.h>
+#include <fcntl.h>
 #include <sys/time.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cmath>
@@ -54,6 +56,31 @@ struct ControlKey {
 };
 constexpr ControlKey kControlKeys[] = {
     {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_ESCAPE, 27}, {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},
+};
+
+// The sound libraries SDL loads report a missing sound card on standard error. A machine
+// without sound runs silently, so their complaints are kept off the user's terminal while the
+// device is sought.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
 };
 
 class WindowBackend final : public Backend {
@@ -232,7 +259,7 @@ class WindowBackend final : public Backend {
     switch (event.type) {
       case SDL_QUIT:
         // Closing the window is the examiner's way out: an orderly end, files flushed.
-        Halt(0);
+        Halt(WindowCloseExitCode());
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -291,6 +318,7 @@ class WindowBackend final : public Backend {
     if (audio_ != 0) return true;
     if (audioFailed_) return false;
     audioFailed_ = true;  // a machine without sound runs silently, and asks only once
+    QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec want{};
     want.freq = kAudioRate;

@@ -15,4 +15,9 @@ Backend* MakeWindowBackend();
 // The name given to SetProgramName ("exam" until then).
 std::string_view ProgramName();
 
+// The exit code when the person closes the window: 0, an orderly end, except while a file
+// error is reported on the screen, which must end with that error's code however it is left.
+int WindowCloseExitCode();
+void SetWindowCloseExitCode(int code);
+
 }  // namespace platform

@@ -15,6 +15,7 @@ namespace platform {
 namespace {
 
 std::string programName = "exam";
+int windowCloseExitCode = 0;
 
 // Console state: the cursor (1-based, as GotoXY takes it) and the colour of new text.
 int cursorColumn = 1;
@@ -119,6 +120,9 @@ uint32_t NextRandom() {
 std::string_view ProgramName() { return programName; }
 
 void SetProgramName(std::string_view name) { programName = name; }
+
+int WindowCloseExitCode() { return windowCloseExitCode; }
+void SetWindowCloseExitCode(int code) { windowCloseExitCode = code; }
 
 uint8_t ReadKey() {
   Backend& backend = CurrentBackend();

@@ -56,6 +56,7 @@ std::string ResolveDataPath(std::string_view dosPath) {
 }
 
 void InputOutputError(std::string_view fileName, std::string_view what) {
+  constexpr int kInputOutputErrorCode = 2;
   std::string message = "input/output error: " + std::string(fileName) + ": " + std::string(what);
   std::fprintf(stderr, "%s: %s\n", std::string(ProgramName()).c_str(),
                Cp866ToUtf8(message).c_str());
@@ -64,8 +65,9 @@ void InputOutputError(std::string_view fileName, std::string_view what) {
   WriteLn();
   WriteLn(message);
   // A window closes with the program: let the person in front of it read the message first.
+  SetWindowCloseExitCode(kInputOutputErrorCode);
   if (CurrentBackend().ShowsWindow()) ReadKey();
-  Halt(2);
+  Halt(kInputOutputErrorCode);
 }
 
 }  // namespace platform

@@ -15,6 +15,8 @@ case "$program" in
 esac
 exe="$build/$program"
 [ -x "$exe" ] || { echo "$exe is not built" >&2; exit 2; }
+# The program is started from a temporary working directory.
+exe="$(cd "$(dirname "$exe")" && pwd)/$program"
 command -v xvfb-run >/dev/null || { echo "xvfb-run is needed (apt-get install xvfb)" >&2; exit 2; }
 
 work="$(mktemp -d)"

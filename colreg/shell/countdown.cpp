@@ -47,10 +47,12 @@ bool TickCountdown() {
 }
 
 void WaitKeyTimed() {
-  bool keyWaiting = KeyPressed();
-  while (!keyWaiting && TickCountdown()) keyWaiting = KeyPressed();
-  // The end of the time arrives as Esc, so it ends the run like the candidate's own Esc.
-  LastKey = keyWaiting ? static_cast<char>(ReadKey()) : static_cast<char>(kKeyEsc);
+  while (!KeyPressed()) {
+    if (!TickCountdown()) break;
+  }
+  // A key that came in as the time ran out is still the candidate's; otherwise the end of the
+  // time arrives as Esc, so it ends the run like the candidate's own Esc.
+  LastKey = KeyPressed() ? static_cast<char>(ReadKey()) : static_cast<char>(kKeyEsc);
 }
 
 }  // namespace colreg

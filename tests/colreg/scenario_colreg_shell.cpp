@@ -217,6 +217,18 @@ TEST(ColregTestRun, TheTimeRunsOutAtThe61stCountedSecond) {
   }
 }
 
+TEST(ColregTestRun, AKeyArrivingAsTheTimeRunsOutIsStillRead) {
+  // The time is found over at the 61st counted second; Right comes 1 ms later, before the wait
+  // gives up, so it moves the highlight and the typed-ahead Esc then records option 2.
+  const auto r = RunColreg(Settings("e", 1, 1, 1, 1) + "Enter wait:61.001 Right +Esc 4 Esc");
+  ASSERT_EQ(r.exitCode, 0) << r.standardError;
+  const int off = r.Find("text 0 302 267 0 14 TIME OFF");
+  ASSERT_GE(off, 0);
+  EXPECT_EQ(r.trace[off + 1], "key 0");
+  EXPECT_EQ(r.trace[off + 2], "key 77");
+  EXPECT_EQ(LogLines(r)[2], LogLine(1, 1, '2'));
+}
+
 TEST(ColregTestRun, TheDigitOfQuestion10StandsAboveItsNumber) {
   const auto r = RunColreg(Settings("e", 30, 1, 10, 10) + "Enter Right Enter 4 Esc");
   ASSERT_EQ(r.exitCode, 0) << r.standardError;

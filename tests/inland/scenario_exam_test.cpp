@@ -199,6 +199,17 @@ TEST(ExamScenario, MinuteCountReachesTen) {
   EXPECT_EQ(r.Count("sound 220"), 0);
 }
 
+TEST(ExamScenario, MinuteIsCountedOnceWhenItsSecondSpansTwoWaits) {
+  // The run reads the clock at 10:00:01, so the minute falls at 10:01:00. The first key comes
+  // 0.2 s into that second, and the wait after it polls on for 0.5 s within the same second.
+  const Fixture f = MakeFixture();
+  const auto r = RunWith(f, "Enter wait:59.2 Space wait:0.5 Space +Esc 4 Esc\n");
+  EXPECT_EQ(r.exitCode, 0) << r.standardError;
+  std::vector<std::string> digits;
+  for (const auto& line : r.Lines("text 0 560 250 0 15 ")) digits.push_back(line.substr(20));
+  EXPECT_EQ(digits, (std::vector<std::string>{"0", "1"}));
+}
+
 TEST(ExamScenario, OneMinuteRunTimesOutAfter58To59Seconds) {
   const Fixture f = MakeFixture();
   // Limit 1 minute, random tickets; then TEST and one key after `wait` seconds.

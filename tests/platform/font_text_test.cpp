@@ -47,13 +47,13 @@ std::string Picture(int font, uint8_t ch) {
   return pixels;
 }
 
-// The bytes the programs show, in groups whose members must all look different: the Cyrillic
-// letters; the Latin letters, digits and punctuation; the arrows. (Across groups, look-alikes
+// The bytes the programs show, in groups whose members must all look different: every Cyrillic
+// letter of code page 866 (Ё, Є, Ї, Ў included, as a data file may hold them); the Latin letters, digits and punctuation; the arrows. (Across groups, look-alikes
 // such as Cyrillic "А" and Latin "A" may share a glyph.)
 std::vector<std::vector<uint8_t>> ShownCharacterGroups() {
   std::vector<uint8_t> cyrillic, latin, arrows;
   for (int b = 0x80; b <= 0xAF; ++b) cyrillic.push_back(static_cast<uint8_t>(b));
-  for (int b = 0xE0; b <= 0xF1; ++b) cyrillic.push_back(static_cast<uint8_t>(b));
+  for (int b = 0xE0; b <= 0xF7; ++b) cyrillic.push_back(static_cast<uint8_t>(b));
   for (int b = 'A'; b <= 'Z'; ++b) latin.push_back(static_cast<uint8_t>(b));
   // Sans-serif faces draw "l" as the capital "I", as printed sans type does.
   for (int b = 'a'; b <= 'z'; ++b)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/graph.h"
@@ -179,13 +180,29 @@ TEST_F(ShapesTest, CircleIsCorrectedForTheTallPixels) {
   EXPECT_EQ(b.y1 + b.y2, 2 * 175);  // centred
 }
 
+// Flat ellipses (one radius 0) are straight lines, filled or not.
 TEST_F(ShapesTest, EllipseUsesItsRadiiAsGiven) {
-  Ellipse(100, 100, 0, 360, 40, 20);
-  const Box b = Extent(15);
-  EXPECT_EQ(b.x1, 60);
-  EXPECT_EQ(b.x2, 140);
-  EXPECT_EQ(b.y1, 80);
-  EXPECT_EQ(b.y2, 120);
+  const struct {
+    int rx, ry;
+    bool filled;
+  } cases[] = {{40, 20, false}, {40, 0, false}, {0, 20, false}, {40, 0, true}, {0, 20, true}};
+  for (const auto& c : cases) {
+    ClearDevice();
+    SetFillStyle(kSolidFill, 15);
+    if (c.filled) {
+      FillEllipse(100, 100, c.rx, c.ry);
+    } else {
+      Ellipse(100, 100, 0, 360, c.rx, c.ry);
+    }
+    const Box b = Extent(15);
+    const std::string which = std::to_string(c.rx) + " x " + std::to_string(c.ry);
+    EXPECT_EQ(b.x1, 100 - c.rx) << which;
+    EXPECT_EQ(b.x2, 100 + c.rx) << which;
+    EXPECT_EQ(b.y1, 100 - c.ry) << which;
+    EXPECT_EQ(b.y2, 100 + c.ry) << which;
+    if (c.rx == 0 || c.ry == 0)
+      EXPECT_EQ(CountColor(0, 0, 639, 349, 15), 2 * (c.rx + c.ry) + 1) << which;
+  }
 }
 
 TEST_F(ShapesTest, ArcCoordsGiveCentreAndEndPoints) {

@@ -108,6 +108,56 @@ HersheyGlyph SmallLetterFrom(const HersheyGlyph& capital) {
   return g;
 }
 
+// The glyph reflected left to right: the Ukrainian Є is the reversed Э.
+HersheyGlyph Mirrored(const HersheyGlyph& g) {
+  HersheyGlyph m;
+  m.left = -g.right;
+  m.right = -g.left;
+  for (const HersheyPoint& p : g.points) m.points.push_back({-p.x, p.y, p.penUp});
+  return m;
+}
+
+// The glyph without the strokes that lie wholly above y `top`: the Latin "i" without its dot,
+// to carry the two dots of "ї" instead.
+HersheyGlyph WithoutStrokesAbove(const HersheyGlyph& g, int top) {
+  HersheyGlyph out;
+  out.left = g.left;
+  out.right = g.right;
+  std::vector<HersheyPoint> stroke;
+  auto flush = [&] {
+    bool above = !stroke.empty();
+    for (const HersheyPoint& p : stroke) above = above && p.y < top;
+    if (!above && !stroke.empty()) {
+      if (!out.points.empty()) out.points.push_back({0, 0, true});
+      out.points.insert(out.points.end(), stroke.begin(), stroke.end());
+    }
+    stroke.clear();
+  };
+  for (const HersheyPoint& p : g.points) {
+    if (p.penUp) {
+      flush();
+    } else {
+      stroke.push_back(p);
+    }
+  }
+  flush();
+  return out;
+}
+
+// A breve of our own design over a letter whose top is at y `top` (Ў, ў).
+HersheyGlyph WithBreve(HersheyGlyph base, int top) {
+  base.points.push_back({0, 0, true});
+  for (auto [x, y] : {std::pair{-5, -6}, {-4, -4}, {-2, -3}, {2, -3}, {4, -4}, {5, -6}})
+    base.points.push_back({x, top + y, false});
+  return base;
+}
+
+// Two dots over a letter, placed as for Ё (capital) or ё (small letter).
+HersheyGlyph WithDiaeresis(const HersheyGlyph& base, const HersheyGlyph& dot, bool capital) {
+  const int lift = capital ? -20 : -13;
+  return WithMark(WithMark(base, dot, -3, lift), dot, 3, lift);
+}
+
 // Arrows of our own design for the bytes 24..27, in the font units of the capitals (top -12,
 // baseline 9).
 HersheyGlyph Arrow(char32_t which) {
@@ -167,10 +217,22 @@ std::vector<HersheyGlyph> StrokedGlyphs(const std::string& dir, const StrokeSet&
       out.push_back(Slot(cyrillic2, kCapitalShortISlot));
     } else if (u == U'Ё' || u == U'ё') {
       // The diaeresis is two dots over the capital's top or the small letter's x-height.
-      const int lift = u == U'Ё' ? -20 : -13;
-      HersheyGlyph e = Slot(cyrillic, kCyrillicSlots.at(u == U'Ё' ? U'Е' : U'е'));
-      e = WithMark(WithMark(e, dot, -3, lift), dot, 3, lift);
-      out.push_back(e);
+      const bool capital = u == U'Ё';
+      out.push_back(WithDiaeresis(Slot(cyrillic, kCyrillicSlots.at(capital ? U'Е' : U'е')), dot,
+                                  capital));
+    } else if (u == U'Є') {
+      out.push_back(Mirrored(Slot(cyrillic, kCyrillicSlots.at(U'Э'))));
+    } else if (u == U'є') {
+      out.push_back(Mirrored(SmallLetterFrom(Slot(cyrillic, kCyrillicSlots.at(U'Э')))));
+    } else if (u == U'Ї') {
+      out.push_back(WithDiaeresis(Slot(latin, 'I'), dot, true));
+    } else if (u == U'ї') {
+      // The x-height is at -5; the dot of the "i" stands wholly above -6.
+      out.push_back(WithDiaeresis(WithoutStrokesAbove(Slot(latin, 'i'), -6), dot, false));
+    } else if (u == U'Ў') {
+      out.push_back(WithBreve(Slot(cyrillic, kCyrillicSlots.at(U'У')), -12));
+    } else if (u == U'ў') {
+      out.push_back(WithBreve(Slot(cyrillic, kCyrillicSlots.at(U'у')), -5));
     } else if (u == U'↑' || u == U'↓' || u == U'→' || u == U'←') {
       out.push_back(Arrow(u));
     } else if (u == 0x00B0) {
