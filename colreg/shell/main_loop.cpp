@@ -46,9 +46,14 @@ int RunMain() {
         AdvanceColumn();
         break;
       case '2':
-        // The review goes over the latest TEST's ticket, one column behind the next one.
-        platform::ClearDevice();
-        ShowWrongQuestions();
+        // The review goes over the latest TEST's ticket, one column behind the next one. Its
+        // moving pictures show both pages in turn, so the strip stands on both, or it would
+        // flicker through the whole animation.
+        for (int page : {1, 0}) {
+          platform::SetActivePage(page);
+          platform::ClearDevice();
+          ShowWrongQuestions();
+        }
         StepColumnBack();
         RunReview();
         AdvanceColumn();

@@ -67,12 +67,17 @@ void RunReview() {
   SetActivePage(0);
   DrawReviewHelpBar();
 
+  // The candidate's answers in yellow in the answer row, on both pages like the strip below
+  // them, so that the moving pictures do not make them flicker.
   SetColor(14);
   ViewPortType saved{};
   GetViewSettings(saved);
-  SetViewPort(191, 280, 639, 300, true);
-  for (int q = FirstQuestion; q <= LastQuestion; ++q)
-    OutTextXY(24 * q, 8, std::string_view(&Answers[q], 1));
+  for (int page : {1, 0}) {
+    SetActivePage(page);
+    SetViewPort(191, 280, 639, 300, true);
+    for (int q = FirstQuestion; q <= LastQuestion; ++q)
+      OutTextXY(24 * q, 8, std::string_view(&Answers[q], 1));
+  }
   SetViewPort(saved.x1, saved.y1, saved.x2, saved.y2, saved.clip);
 
   for (int p = 1; p <= kQuestionCount; ++p) {

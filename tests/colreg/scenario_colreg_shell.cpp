@@ -300,6 +300,22 @@ TEST(ColregControl, AfterATestItReviewsThatColumnAndPausesAfterEachKey) {
   EXPECT_EQ(log[17], LogHeader(4));
 }
 
+TEST(ColregControl, TheStripAndTheAnswersStandOnBothPages) {
+  // The moving pictures of the review show page 0 and page 1 in turn: whatever stays on the
+  // screen through them must be on both, or it flickers.
+  const auto r = RunColreg(Settings("e", 30, 3, 1, 2) + "Enter Esc 4 Right Enter Esc Esc");
+  ASSERT_EQ(r.exitCode, 0) << r.standardError;
+  const int control = r.Find("key 13", r.Find("key 52"));
+  ASSERT_GE(control, 0);
+  for (const char* page : {"0", "1"}) {
+    const std::string p = page;
+    EXPECT_GE(r.Find("cleardevice " + p, control), 0) << "page " << p;
+    EXPECT_GE(r.Find("text " + p + " 15 288 0 14 WRONG ANSWERS :", control), 0) << "page " << p;
+    EXPECT_GE(r.Find("text " + p + " 215 288 0 14 1", control), 0) << "answer 1 on page " << p;
+    EXPECT_GE(r.Find("text " + p + " 239 288 0 14 ?", control), 0) << "answer 2 on page " << p;
+  }
+}
+
 // ---- language and settings ----
 
 TEST(ColregLanguage, TheKeyChoosesTheLanguageAndItsSet) {
