@@ -32,7 +32,10 @@ void ShowAnswerPair() {
   SetViewPort(0, 240, 160, 260, true);
   DrawAnswer("ВАШ ОТВЕТ - "_cp866, Answers[q]);
   SetViewPort(300, 240, 460, 260, true);
-  DrawAnswer("ПРАВИЛЬНО - "_cp866, AnswerKey[q][TicketTable[q][TicketColumn]]);
+  // A key entry the key file never filled is code 0: shown as the blank it looks like, so that no
+  // control character reaches the trace.
+  const char right = AnswerKey[q][TicketTable[q][TicketColumn]];
+  DrawAnswer("ПРАВИЛЬНО - "_cp866, right == 0 ? ' ' : right);
   SetViewPort(0, 0, 639, 240, true);
   WaitKeyTimed();
   if (LastKey == kKeyEsc) CurrentQuestion = LastQuestion;

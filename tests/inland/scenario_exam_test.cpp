@@ -360,6 +360,35 @@ TEST(ReviewScenario, TwiceInARowShowsTheSameWrongQuestions) {
   EXPECT_EQ(ShownVariants(r, 5), (std::vector<int>{7, 7, 7}));
 }
 
+TEST(ReviewScenario, AKeyEntryTheFileNeverFilledShowsAsABlank) {
+  // A key of 185 digits leaves question 19 unfilled from variant 6 on (code 0); CONTROL after a
+  // fixed variant 7 reviews column 6. The band
+  // shows the blank that code looks like, and no control character reaches the trace.
+  const Fixture f = MakeFixture();
+  std::string digits;
+  for (int q = 1; q <= 19; ++q)
+    for (int v = 1; v <= 10; ++v) digits += f.key[q][v];
+  std::ofstream(f.dir / "VP" / "answers", std::ios::binary) << digits.substr(0, 185);
+  const auto r = RunWith(f, FixedVariantKeys(7, 19, 19) + "Right Enter Esc Esc\n");
+  EXPECT_EQ(r.exitCode, 0) << r.standardError;
+  EXPECT_EQ(ReviewLines(r), (std::vector<std::string>{"ВАШ ОТВЕТ - ?", "ПРАВИЛЬНО -  "}));
+  for (const auto& line : r.trace) EXPECT_EQ(line.find('\0'), std::string::npos) << line;
+}
+
+TEST(ReviewScenario, QuestionFourteenFlashesWhileTheReviewWaits) {
+  // Fixed variant 5 leaves column 4 for a CONTROL before the next TEST: question 14 in its
+  // variant 4, whose three yellow lights are lit in the first polls of the wait.
+  const Fixture f = MakeFixture();
+  const auto r =
+      RunWith(f, FixedVariantKeys(5, 14, 14) + "Right Enter snap:lit wait:0.01 Space Esc\n");
+  EXPECT_EQ(r.exitCode, 0) << r.standardError;
+  ASSERT_EQ(ReviewLines(r).size(), 2u);
+  int w = 0, h = 0;
+  const auto px = exam_test::ReadSnapshot(r.snapDir / "lit.png", w, h);
+  ASSERT_EQ(w, 640);
+  for (int x : {75, 235, 395}) EXPECT_EQ(px[110 * 640 + x], 14) << "x " << x;
+}
+
 TEST(ReviewScenario, EscOnTheFirstReviewedQuestionReturnsToTheMenu) {
   const Fixture f = MakeFixture();
   const auto r = RunWith(f, "Right Enter Esc Esc\n");
