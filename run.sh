@@ -18,7 +18,13 @@ cmake --build "$here/build" --target "$program" -j"$(nproc)"
 work="$here/build/run/$program"
 mkdir -p "$work"
 # The sample data is copied only where the working directory lacks a file, so that examination
-# data put there by an examiner survives the next start.
-cp -rn "$here/data/$data/." "$work/"
+# data put there by an examiner survives the next start. (Not "cp -n": newer coreutils make it
+# fail or warn when it skips a file.)
+(cd "$here/data/$data" && find . -type f) | while IFS= read -r file; do
+  if [ ! -e "$work/$file" ]; then
+    mkdir -p "$(dirname "$work/$file")"
+    cp "$here/data/$data/$file" "$work/$file"
+  fi
+done
 cd "$work"
 exec "$here/build/$program"

@@ -103,30 +103,33 @@ void DrawQuestion6(int variant) {
       break;
     }
     case 8: {
-      static constexpr Element kPanel1[] = {L(kWhite, 75, 95), L(kRed, 25, 120), L(kGreen, 75, 120),
+      // The masthead lights stand over the sidelights of the vessel they belong to, so that
+      // the vessel heading towards the viewer reads as one group among the other lights.
+      static constexpr Element kPanel1[] = {L(kWhite, 100, 95), L(kRed, 25, 120),
+                                            L(kGreen, 80, 120), L(kRed, 120, 120)};
+      static constexpr Element kPanel2[] = {L(kWhite, 105, 95), L(kRed, 20, 120),
+                                            L(kWhite, 50, 120), L(kGreen, 85, 120),
                                             L(kRed, 125, 120)};
-      static constexpr Element kPanel2[] = {L(kWhite, 75, 95), L(kRed, 20, 120), L(kWhite, 55, 120),
-                                            L(kGreen, 95, 120), L(kRed, 130, 120)};
-      static constexpr Element kPanel3[] = {L(kWhite, 60, 95),  L(kWhite, 90, 95),
-                                            L(kRed, 20, 120),   L(kWhite, 55, 120),
-                                            L(kGreen, 95, 120), L(kRed, 130, 120)};
-      static constexpr Element kPanel4[] = {L(kRed, 20, 120), L(kWhite, 55, 120),
-                                            L(kGreen, 95, 120), L(kRed, 130, 120)};
+      static constexpr Element kPanel3[] = {L(kWhite, 97, 95),  L(kWhite, 113, 95),
+                                            L(kRed, 20, 120),   L(kWhite, 50, 120),
+                                            L(kGreen, 85, 120), L(kRed, 125, 120)};
+      static constexpr Element kPanel4[] = {L(kRed, 20, 120), L(kWhite, 50, 120),
+                                            L(kGreen, 85, 120), L(kRed, 125, 120)};
       DrawNightPanels(kPanel1, kPanel2, kPanel3, kPanel4);
       break;
     }
     case 9: {
-      static constexpr Element kPanel1[] = {L(kRed, 75, 95), L(kRed, 20, 120), L(kRed, 55, 120),
-                                            L(kGreen, 95, 120), L(kRed, 130, 120)};
-      static constexpr Element kPanel2[] = {L(kWhite, 60, 95),  L(kWhite, 90, 95),
-                                            L(kRed, 20, 120),   L(kRed, 55, 120),
-                                            L(kGreen, 95, 120), L(kRed, 130, 120)};
+      static constexpr Element kPanel1[] = {L(kRed, 105, 95), L(kRed, 20, 120), L(kRed, 50, 120),
+                                            L(kGreen, 85, 120), L(kRed, 125, 120)};
+      static constexpr Element kPanel2[] = {L(kWhite, 97, 95),  L(kWhite, 113, 95),
+                                            L(kRed, 20, 120),   L(kRed, 50, 120),
+                                            L(kGreen, 85, 120), L(kRed, 125, 120)};
       static constexpr Element kPanel3[] = {
-          L(kWhite, 45, 95),   L(kWhite, 75, 95),  L(kRed, 105, 95, 4), L(kWhite, 20, 120, 4),
-          L(kRed, 55, 120, 4), L(kGreen, 95, 120), L(kRed, 130, 120)};
+          L(kWhite, 92, 95),   L(kWhite, 108, 95), L(kRed, 132, 95, 4), L(kWhite, 20, 120, 4),
+          L(kRed, 50, 120, 4), L(kGreen, 80, 120), L(kRed, 120, 120)};
       static constexpr Element kPanel4[] = {
-          L(kWhite, 45, 95),   L(kWhite, 75, 95),  L(kRed, 105, 95, 4), L(kRed, 20, 120, 4),
-          L(kRed, 55, 120, 4), L(kGreen, 95, 120), L(kRed, 130, 120)};
+          L(kWhite, 92, 95),   L(kWhite, 108, 95), L(kRed, 132, 95, 4), L(kRed, 20, 120, 4),
+          L(kRed, 50, 120, 4), L(kGreen, 80, 120), L(kRed, 120, 120)};
       DrawNightPanels(kPanel1, kPanel2, kPanel3, kPanel4);
       break;
     }

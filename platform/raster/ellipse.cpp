@@ -16,6 +16,11 @@ namespace {
 // which is the direction a thick outline must be widened in.
 template <typename Visit>
 void WalkQuadrant(int rx, int ry, Visit visit) {
+  // A flat ellipse is a horizontal line; the midpoint steps below would stop at its centre.
+  if (ry == 0) {
+    for (int x = 0; x <= rx; ++x) visit(x, 0, true);
+    return;
+  }
   const double rx2 = static_cast<double>(rx) * rx;
   const double ry2 = static_cast<double>(ry) * ry;
   int x = 0;

@@ -362,8 +362,8 @@ TEST(ReviewScenario, TwiceInARowShowsTheSameWrongQuestions) {
 
 TEST(ReviewScenario, AKeyEntryTheFileNeverFilledShowsAsABlank) {
   // A key of 185 digits leaves question 19 unfilled from variant 6 on (code 0); CONTROL after a
-  // fixed variant 7 reviews column 6. The band
-  // shows the blank that code looks like, and no control character reaches the trace.
+  // fixed variant 7 reviews column 6. The band shows the blank that code looks like, and no
+  // control character reaches the trace.
   const Fixture f = MakeFixture();
   std::string digits;
   for (int q = 1; q <= 19; ++q)

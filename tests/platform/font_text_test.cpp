@@ -48,8 +48,9 @@ std::string Picture(int font, uint8_t ch) {
 }
 
 // The bytes the programs show, in groups whose members must all look different: every Cyrillic
-// letter of code page 866 (Ё, Є, Ї, Ў included, as a data file may hold them); the Latin letters, digits and punctuation; the arrows. (Across groups, look-alikes
-// such as Cyrillic "А" and Latin "A" may share a glyph.)
+// letter of code page 866 (Ё, Є, Ї, Ў included, as a data file may hold them); the Latin letters,
+// digits and punctuation; the arrows. (Across groups, look-alikes such as Cyrillic "А" and Latin
+// "A" may share a glyph.)
 std::vector<std::vector<uint8_t>> ShownCharacterGroups() {
   std::vector<uint8_t> cyrillic, latin, arrows;
   for (int b = 0x80; b <= 0xAF; ++b) cyrillic.push_back(static_cast<uint8_t>(b));

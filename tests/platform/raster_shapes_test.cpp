@@ -200,8 +200,9 @@ TEST_F(ShapesTest, EllipseUsesItsRadiiAsGiven) {
     EXPECT_EQ(b.x2, 100 + c.rx) << which;
     EXPECT_EQ(b.y1, 100 - c.ry) << which;
     EXPECT_EQ(b.y2, 100 + c.ry) << which;
-    if (c.rx == 0 || c.ry == 0)
+    if (c.rx == 0 || c.ry == 0) {
       EXPECT_EQ(CountColor(0, 0, 639, 349, 15), 2 * (c.rx + c.ry) + 1) << which;
+    }
   }
 }
 

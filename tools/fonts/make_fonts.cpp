@@ -218,8 +218,8 @@ std::vector<HersheyGlyph> StrokedGlyphs(const std::string& dir, const StrokeSet&
     } else if (u == U'Ё' || u == U'ё') {
       // The diaeresis is two dots over the capital's top or the small letter's x-height.
       const bool capital = u == U'Ё';
-      out.push_back(WithDiaeresis(Slot(cyrillic, kCyrillicSlots.at(capital ? U'Е' : U'е')), dot,
-                                  capital));
+      out.push_back(
+          WithDiaeresis(Slot(cyrillic, kCyrillicSlots.at(capital ? U'Е' : U'е')), dot, capital));
     } else if (u == U'Є') {
       out.push_back(Mirrored(Slot(cyrillic, kCyrillicSlots.at(U'Э'))));
     } else if (u == U'є') {

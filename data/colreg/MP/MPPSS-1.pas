@@ -49,9 +49,9 @@ Lights. Which of the vessels shown is aground?
 
         @1                  @2                  @3                  @4
 $
-Lights. Which is a vessel of 50 metres or more restricted in her ability to
-manoeuvre, making way through the water, seen from ahead?
-
+Lights. Which is a vessel of 50 metres or more servicing a navigation mark,
+restricted in her ability to manoeuvre and making way through the water,
+seen from ahead?
         @1                  @2                  @3                  @4
 $
 Sound signals. In a narrow channel a vessel about to be overtaken gives the

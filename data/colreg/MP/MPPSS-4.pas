@@ -35,12 +35,12 @@ vertical line at one end of her yard. What do they indicate?
                  @4  that the vessel is at anchor
 $
 Lights. Which vessel engaged in dredging, making way through the water,
-shows correctly the side of an obstruction and the side to pass?
-
+seen from ahead, shows correctly an obstruction on her starboard side and
+the side on which another vessel may pass?
         @1                  @2                  @3                  @4
 $
 Lights. Which shows a vessel at anchor of 50 metres or more but less than
-100 metres in length?
+100 metres in length, exhibiting only the lights she is required to show?
 
         @1                  @2                  @3                  @4
 $

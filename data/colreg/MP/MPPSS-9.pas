@@ -42,8 +42,8 @@ the length of the tow exceeding 200 metres, seen from ahead?
         @1                  @2                  @3                  @4
 $
 Lights. In which picture is a power-driven vessel of 50 metres or more
-heading towards you, with two other vessels showing you their port side?
-
+heading towards you, the only other lights seen being the port sidelights
+of two vessels?
         @1                  @2                  @3                  @4
 $
 Lights. Which vessel is engaged in mine clearance operations and is at
@@ -65,9 +65,9 @@ Signal:
  @4  a vessel not under command, restricted in her ability to
      manoeuvre, constrained by her draught, sailing, fishing or towing
 $
-Sound signals in restricted visibility. Which signal does a manned vessel
-towed, the last of the tow, give immediately after the signal of the
-towing vessel?
+Sound signals in restricted visibility. Which signal does the last vessel
+of a tow, if manned, give immediately after the signal of the towing
+vessel?
 
 
  @1
