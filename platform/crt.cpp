@@ -187,6 +187,12 @@ int Random(int n) {
   return static_cast<int>((static_cast<uint64_t>(NextRandom()) * static_cast<uint32_t>(n)) >> 32);
 }
 
+void ResetTextScreen() {
+  for (auto& row : TextScreenMemory())
+    for (auto& cell : row) cell = {' ', 7};
+  cursorColumn = cursorRow = 1;
+}
+
 void ClrScr() {
   ConsoleInUse();
   if (TraceEnabled()) TraceLine("clrscr");

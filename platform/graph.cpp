@@ -113,7 +113,10 @@ void InitGraph(int /*driver*/, int /*mode*/, std::string_view /*driverPath*/) {
 int GraphResult() { return gState.result; }
 
 void CloseGraph() {
-  if (Screen().graphicsOpen) CurrentBackend().CloseGraphics();
+  if (Screen().graphicsOpen) {
+    ResetTextScreen();
+    CurrentBackend().CloseGraphics();
+  }
   Screen().graphicsOpen = false;
   if (TraceEnabled()) TraceLine("closegraph");
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/cp866.h"
+#include "platform/crt.h"
 #include "platform/fonts/fonts.h"
 #include "platform/graph.h"
 #include "platform/surface.h"
@@ -119,6 +120,23 @@ TEST_F(SurfaceTest, ClosedGraphicsShowTheTextScreenInThe8x14Font) {
   EXPECT_GT(lit, 10);
   EXPECT_EQ(out[0][0], 0);
   text[2][3] = {0, 0};
+  InitGraph(kEgaDriver, kEgaHiMode, "");
+}
+
+TEST_F(SurfaceTest, LeavingGraphicsBringsUpABlankTextScreen) {
+  // Text written before graphics opened (a settings screen of an earlier visit) must not show
+  // again when graphics close: the switch to text mode clears the screen.
+  CloseGraph();
+  ClrScr();
+  GotoXY(10, 5);
+  Write("old settings");
+  InitGraph(kEgaDriver, kEgaHiMode, "");
+  CloseGraph();
+  for (const auto& row : TextScreenMemory())
+    for (const auto& cell : row) ASSERT_EQ(cell.ch, ' ');
+  Write("X");  // the cursor is back at the top left
+  EXPECT_EQ(TextScreenMemory()[0][0].ch, 'X');
+  ClrScr();
   InitGraph(kEgaDriver, kEgaHiMode, "");
 }
 
