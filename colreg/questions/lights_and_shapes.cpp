@@ -1,6 +1,7 @@
 // Lights and the black day shapes. Day shapes are drawn in dark grey so that they read as solid
 // shapes on the white side-view panels, where black is the outline colour of the vessel.
 #include "colreg/questions/primitives.h"
+#include "common/lights.h"
 #include "platform/graph.h"
 
 namespace colreg {
@@ -11,21 +12,10 @@ namespace {
 constexpr int kShapeColor = 8;
 }  // namespace
 
-void DrawDisc(int color, int x, int y, int radius) {
-  SetColor(color);
-  SetFillStyle(kSolidFill, color);
-  Circle(x, y, radius);
-  FloodFill(x, y, color);
-}
+void DrawDisc(int color, int x, int y, int radius) { common::DrawLightDisc(color, x, y, radius); }
 
-// A flashing light: a disc with eight rays twice its radius long.
-void DrawRayLight(int color, int x, int y, int r) {
-  DrawDisc(color, x, y, r);
-  Line(x, y - 2 * r, x, y + 2 * r);
-  Line(x - 2 * r, y, x + 2 * r, y);
-  Line(x - r, y - r, x + r, y + r);
-  Line(x - r, y + r, x + r, y - r);
-}
+// A flashing light: a disc with eight rays.
+void DrawRayLight(int color, int x, int y, int r) { common::DrawRayedLightDisc(color, x, y, r); }
 
 // Apex at (x, y), base s + 5 pixels below and 2s + 8 wide.
 void DrawConeUp(int x, int y, int size) {

@@ -29,12 +29,7 @@ void OutCaptionAndDigit(int x, int y, std::string_view caption, char digit) {
 
 void DrawReviewHelpBar() {
   const bool russian = Language == 'R';
-  SetViewPort(0, 320, 639, 339, true);
-  ClearViewPort();
-  SetFillStyle(kSolidFill, 13);
-  FloodFill(0, 0, 15);
-  SetColor(15);
-  Rectangle(0, 0, 630, 19);
+  OpenHelpBand();
   OutTextXY(200, 8, russian ? "НАЖМИТЕ ЛЮБУЮ КЛАВИШУ. "_cp866 : "PRESS ANY KEY. "_cp866);
   OutTextXY(450, 8, russian ? "Esc  - выход."_cp866 : "Esc  - exit."_cp866);
   SetColor(8);

@@ -43,6 +43,9 @@ void ShowWrongQuestions();
 void RunReview();
 void ShowAnswerPair();  // the answer band of CurrentQuestion; leaves viewport (0,0)-(639,240)
 void DrawReviewHelpBar();
+// The framed light-magenta band at y 320..339 that both help bars write on, drawn on the active
+// page; leaves its viewport and drawing colour 15.
+void OpenHelpBand();
 
 void RunLanguageAndSettings();
 

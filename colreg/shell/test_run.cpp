@@ -49,14 +49,18 @@ bool IsArrow(char scan) {
 
 }  // namespace
 
-void DrawTestHelpBar() {
-  const bool russian = Language == 'R';
+void OpenHelpBand() {
   SetViewPort(0, 320, 639, 339, true);
   ClearViewPort();
   SetFillStyle(kSolidFill, 13);
   FloodFill(0, 0, 15);
   SetColor(15);
   Rectangle(0, 0, 630, 19);
+}
+
+void DrawTestHelpBar() {
+  const bool russian = Language == 'R';
+  OpenHelpBand();
   OutTextXY(50, 8, russian ? "КНОПКИ: ← → ↑ ↓ Enter"_cp866 : "KEYS: ← → ↑ ↓ Enter"_cp866);
   OutTextXY(350, 8, russian ? "Esc  - выход."_cp866 : "Esc  - exit."_cp866);
   SetViewPort(0, 0, 639, 320, true);

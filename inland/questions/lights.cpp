@@ -1,4 +1,6 @@
 // The two light symbols of the pictures and the flashing light of the key wait.
+#include "common/lights.h"
+
 #include "inland/questions/primitives.h"
 #include "platform/graph.h"
 
@@ -8,20 +10,12 @@ using namespace platform;
 
 // A plain disc: a light that shows over an arc of the horizon only.
 void DrawSectorLight(int color, int x, int y, int radius) {
-  SetColor(color);
-  SetFillStyle(kSolidFill, color);
-  Circle(x, y, radius);
-  FloodFill(x, y, color);
+  common::DrawLightDisc(color, x, y, radius);
 }
 
-// A disc with eight rays: a light visible all round the horizon. The straight rays reach
-// twice the radius, the diagonal ones the radius in each direction.
+// A disc with eight rays: a light visible all round the horizon.
 void DrawAllRoundLight(int color, int x, int y, int radius) {
-  DrawSectorLight(color, x, y, radius);
-  Line(x, y - 2 * radius, x, y + 2 * radius);
-  Line(x - 2 * radius, y, x + 2 * radius, y);
-  Line(x - radius, y - radius, x + radius, y + radius);
-  Line(x - radius, y + radius, x + radius, y - radius);
+  common::DrawRayedLightDisc(color, x, y, radius);
 }
 
 // Lit on pass 1 and darkened on pass 20 of every 120 polls. The thick line at the end is

@@ -1,20 +1,11 @@
 // The motor vessel seen from the side, bow to the right, built from numbered elements.
+#include "inland/questions/outlined_light.h"
 #include "inland/questions/primitives.h"
 #include "platform/graph.h"
 
 namespace inland {
 
 using namespace platform;
-
-namespace {
-
-// A light outlined in the current colour and filled with the current fill style.
-void DrawOutlinedLight(int x, int y) {
-  Circle(x, y, 5);
-  FloodFill(x, y, 15);
-}
-
-}  // namespace
 
 void DrawMotorVesselElement(int element) {
   switch (element) {

@@ -1,5 +1,6 @@
 // The tug seen from the side, bow to the left, built from numbered elements. The same
 // elements also make the sailing vessel and the fishing vessel on its gear.
+#include "inland/questions/outlined_light.h"
 #include "inland/questions/primitives.h"
 #include "platform/graph.h"
 
@@ -17,12 +18,6 @@ void DrawTugHull() {
   Arc(74, 115, 235, 266, 58);
   Arc(84, 145, 177, 210, 64);
   Line(70, 160, 65, 170);
-}
-
-// A light outlined in the current colour and filled with the current fill style.
-void DrawOutlinedLight(int x, int y) {
-  Circle(x, y, 5);
-  FloodFill(x, y, 15);
 }
 
 }  // namespace
