@@ -21,12 +21,6 @@ void DrawOwnVessel() {
   OutTextXY(SceneX, SceneY, "A");
 }
 
-// "A" just under the own vessel, where the lower part of the scene leaves no room for it inside.
-void DrawOwnVesselLabelledBelow() {
-  DrawVessel(kOwnColor, SceneHeading, SceneX, SceneY, SceneWake);
-  OutTextXY(SceneX, SceneY + 10, "A");
-}
-
 // Crossing: the yellow vessel closes from the port bow; the own vessel, standing on, eases down.
 void Frame1() {
   const int s = AnimStep;
@@ -36,17 +30,18 @@ void Frame1() {
 }
 
 // A vessel fine on the port bow on an opposite course: the bearing opens from 10 to 15 degrees,
-// so the two pass clear port to port without a manoeuvre.
+// so the two pass clear port to port without a manoeuvre. The bearing lines go with the own
+// vessel; left behind at her first position they would point out of her wake.
 void Frame2() {
   const int s = AnimStep;
   DrawCaption(450, 8, " Ваше судно зеленое   !"_cp866, "Your vessel is green"_cp866);
   DrawVessel(kOtherColor, 180, 300 - 3 * s, 12, 1);
   DrawVessel(kOwnColor, SceneHeading, SceneX, SceneY, SceneWake);
   SetColor(15);
-  Line(50, 55, 139, 39);
-  Line(50, 55, 137, 32);
-  OutTextXY(150, 21, "     o");
-  OutTextXY(150, 26, "10-15");
+  Line(SceneX, SceneY, SceneX + 89, SceneY - 16);
+  Line(SceneX, SceneY, SceneX + 87, SceneY - 23);
+  OutTextXY(SceneX + 100, SceneY - 34, "     o");
+  OutTextXY(SceneX + 100, SceneY - 29, "10-15");
 }
 
 // Overtaking: the own vessel hauls out to port at step 10, passes and comes back at step 40.
@@ -93,22 +88,28 @@ void Frame6() {
 }
 
 // In doubt whether the vessel ahead meets end-on or crosses: assume head-on and go to starboard.
+// She is fine on the port bow, so the turn opens her out and they pass port to port; she starts
+// left of the caption so that her hull never runs through it.
 void Frame7() {
   const int s = AnimStep;
   DrawGreenCaption(450, 48);
-  DrawVessel(kOtherColor, 180, 560 - 3 * s, 74, 1);
-  DrawVessel(kOtherColor, 140, 560 - 3 * s, 74, 1);
+  DrawVessel(kOtherColor, 180, 420 - 3 * s, 60, 1);
+  DrawVessel(kOtherColor, 140, 420 - 3 * s, 60, 1);
   DrawVessel(kOtherColor, 180, 350 - 2 * s, 20, 1);
-  DrawOwnVesselLabelledBelow();
+  DrawOwnVessel();
 }
 
-// One vessel ahead end-on and one crossing from starboard: turn to starboard, then ease down.
+// One vessel right ahead on a reciprocal course and one crossing from the starboard bow: the two
+// that meet end-on both turn to starboard and pass port to port, and the own vessel eases down
+// to pass astern of the crossing one, which keeps left of the caption.
 void Frame8() {
   const int s = AnimStep;
+  const int turn = Ramp(s, 10, 30);
+  const int heading = s > 10 && s <= 30 ? 165 : 180;
   DrawGreenCaption(450, 48);
-  DrawVessel(kOtherColor, 180, 450 - 2 * s, 72, 1);
-  DrawVessel(kOtherColor, 140, 490 - 2 * s, 98 - 3 * s / 2, 1);
-  DrawOwnVesselLabelledBelow();
+  DrawVessel(kOtherColor, heading, 450 - 2 * s, 80 - turn, 1);
+  DrawVessel(kOtherColor, 140, 400 - 2 * s, 84 - 17 * s / 10, 1);
+  DrawOwnVessel();
 }
 
 // Crossing: the give-way vessel "B" takes way off and lets the own vessel pass ahead.
@@ -134,8 +135,9 @@ constexpr ScenePhase kRule2[] = {{kLastPhase, 3, 0, 0, 1}};
 constexpr ScenePhase kRule3[] = {{10, 5, 0, 0, 1}, {40, 5, -1, 15, 1}, {kLastPhase, 5, 0, 0, 1}};
 constexpr ScenePhase kRule4[] = {{10, 0, -3, 90, 1}, {kLastPhase, 3, -2, 30, 1}};
 constexpr ScenePhase kRule5[] = {{10, 5, 0, 0, 1}, {kLastPhase, 2, 0, 0, -1}};
-constexpr ScenePhase kRule6[] = {{10, 4, 0, 0, 1}, {40, 4, 1, 345, 1}, {kLastPhase, 4, 0, 0, 1}};
-constexpr ScenePhase kRule7[] = {{10, 3, 0, 0, 1}, {20, 3, 1, 345, 1}, {kLastPhase, 3, 0, 0, 1}};
+// The turn to starboard ends before the own vessel reaches the distance label below her track.
+constexpr ScenePhase kRule6[] = {{10, 4, 0, 0, 1}, {28, 4, 1, 345, 1}, {kLastPhase, 4, 0, 0, 1}};
+constexpr ScenePhase kRule7[] = {{10, 3, 0, 0, 1}, {30, 3, 1, 345, 1}, {kLastPhase, 3, 0, 0, 1}};
 constexpr ScenePhase kRule8[] = {{10, 2, 0, 0, 1}, {20, 2, 1, 330, 1}, {kLastPhase, 1, 0, 0, -1}};
 constexpr ScenePhase kRule9[] = {{kLastPhase, 3, 0, 0, 1}};
 constexpr ScenePhase kRule10[] = {{10, 4, 0, 0, 1}, {35, 4, 1, 345, 1}, {kLastPhase, 4, 0, 0, 1}};
@@ -149,7 +151,7 @@ constexpr Scene kScenes[11] = {
     {0, 60, 639, 160, 50, kOpenSea, 40, 75, 0, 1, Frame5, kRule5},
     {0, 60, 639, 160, 50, kOpenSea, 60, 50, 0, 1, Frame6, kRule6},
     {0, 50, 639, 150, 50, kOpenSea, 80, 70, 0, 1, Frame7, kRule7},
-    {0, 60, 639, 160, 50, kOpenSea, 80, 70, 0, 1, Frame8, kRule8},
+    {0, 60, 639, 160, 50, kOpenSea, 80, 80, 0, 1, Frame8, kRule8},
     {0, 60, 300, 260, 50, kOpenSea, 30, 150, 0, 1, Frame9, kRule9},
     {0, 60, 639, 160, 50, kOpenSea, 0, 38, 0, 1, Frame10, kRule10},
 };

@@ -187,6 +187,30 @@ INSTANTIATE_TEST_SUITE_P(AllVariants, EncounterPictures, ::testing::ValuesIn(All
                                   std::to_string(param.param.variant);
                          });
 
+// Question 12 where the vessels meet end-on or nearly so: played out, the situation must show
+// them passing port to port, so every yellow hull ends above (to port of) the eastbound green one.
+class HeadOnEncounters : public EncounterPictures {};
+
+TEST_F(HeadOnEncounters, TheOtherVesselsEndOnTheOwnVesselsPortSide) {
+  for (int v : {2, 6, 7, 8, 10}) {
+    SCOPED_TRACE("question 12 variant " + std::to_string(v));
+    const Case c{12, v, 50};
+    Show(c, '2');
+    const Rect r = SceneOf(c);
+    const auto& memory = platform::PageMemory(0);  // the last frame
+    int greenTop = r.y2 + 1;
+    int yellowBottom = r.y1 - 1;
+    for (int y = r.y1; y <= r.y2; ++y) {
+      for (int x = r.x1; x <= r.x2; ++x) {
+        if (memory[y][x] == 2 && y < greenTop) greenTop = y;
+        if (memory[y][x] == 14) yellowBottom = y;
+      }
+    }
+    ASSERT_LE(greenTop, r.y2) << "no own vessel";
+    EXPECT_LT(yellowBottom, greenTop);
+  }
+}
+
 // Question 14 in the test run: the still radar picture, or the text alone for variant 3.
 class RadarPicture : public EncounterPictures {};
 

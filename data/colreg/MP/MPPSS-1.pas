@@ -94,9 +94,9 @@ collision. Which of them shall keep out of the way?
                                                          @3  neither: each acts
                                                              to avoid collision
 $
-Narrow channel. You tow a long tow (a diamond on the tug). A vessel
-coming up on your starboard side wants to cross the channel ahead of you.
-What applies?
+Narrow channel. You are towing and the tow is over 200 metres long (a
+diamond on the tug). A vessel coming up on your starboard side wants to
+cross the channel ahead of you. What applies?
 
 
                                        @1 She shall not cross if that

@@ -105,8 +105,8 @@ Who keeps out of the way?
 
                                        @4 The smaller of the two
 $
-A vessel is fine on your port bow on an opposite course. Her compass
-bearing opens from 10 to 15 degrees as you close.
+A vessel is fine on your port bow on an opposite course. As you close,
+her bearing opens from 10 to 15 degrees on the bow.
 Does risk of collision exist?
 
 

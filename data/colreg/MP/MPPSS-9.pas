@@ -106,7 +106,7 @@ the shapes you see. On which side may other vessels pass you?
 
                                        @4 Nobody may pass
 $
-Vessel B crosses from your port side and takes the way off. What do
+Vessel B crosses from your port side and is taking way off. What do
 you do?
 
 
