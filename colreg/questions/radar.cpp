@@ -32,19 +32,23 @@ void DrawRadarScreen(int bearing, int dx, int dy, int x, int y) {
     Line(kCentreX, kCentreY, kCentreX, 22);
   } else {
     // Each revolution paints the echo where the target has got to, so the old echoes stay
-    // behind as its track.
+    // behind as its track. A sweep line is erased only when the next one is drawn: the screen
+    // is shown while the key is polled, and a line drawn and erased between two polls would
+    // never be seen. When a key stops the sweep, its line stays where it was.
     int ex = 0;
     int ey = 0;
+    int shown = -1;
     while (!KeyPressed()) {
       for (int a = 0; a < 360; ++a) {
         if (KeyPressed()) break;
+        if (shown >= 0 && shown != kHeadingMarker) {
+          SetColor(1);
+          DrawSweepLine(shown);
+          SetColor(15);
+        }
         DrawSweepLine(a);
         if (a == bearing) FillEllipse(x + ex, y + ey, 4, 2);
-        if (a != kHeadingMarker) {
-          SetColor(1);
-          DrawSweepLine(a);
-        }
-        SetColor(15);
+        shown = a;
       }
       ex += dx;
       ey += dy;

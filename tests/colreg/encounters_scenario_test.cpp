@@ -154,6 +154,27 @@ TEST(EncounterScenario, RadarSweepLeavesItsStoppingKeyForTheReview) {
   EXPECT_EQ(r.exitCode, 0);
 }
 
+TEST(EncounterScenario, TheRadarSweepLineCanBeSeen) {
+  // What the examiner sees when pressing the key that stops the sweep: the sweep line stands on
+  // the blue screen (white dots off the heading marker), not only the echoes.
+  const auto r =
+      RunEncounter(Settings("e", 1, 14, 14) + "Enter Esc 4 Right Enter wait:2.5 snap:sweep x Esc");
+  ASSERT_EQ(r.exitCode, 0) << r.standardError;
+  int width = 0;
+  int height = 0;
+  const auto pixels = exam_test::ReadSnapshot(r.snapDir / "sweep.png", width, height);
+  ASSERT_EQ(width, 640);
+  int sweepDots = 0;
+  for (int y = 40 + 100 - 90; y <= 40 + 100 + 90; ++y)
+    for (int x = 150 - 90; x <= 150 + 90; ++x) {
+      const int dx = x - 150;
+      const int dy = y - 140;
+      if (dx * dx + dy * dy < 85 * 85 && (dx < -2 || dx > 2) && pixels[y * width + x] == 15)
+        ++sweepDots;
+    }
+  EXPECT_GT(sweepDots, 10);
+}
+
 TEST(EncounterScenario, QuestionFourteenVariantThreeIsTextOnly) {
   const auto r = RunEncounter(Settings("e", 3, 14, 14) + "Enter Esc 4 Right Enter x Esc");
   const int shown = r.FindPrefix(QuestionLine(14, 3));
