@@ -278,11 +278,20 @@ class WindowBackend final : public Backend {
     }
   }
 
+  // Alt+Enter. Back from full screen the window gets its old size again in so many words:
+  // without a window manager SDL's idea of the size and the window's real size drift apart,
+  // and the picture would be drawn for the full screen into the smaller window.
+  void ToggleFullScreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (full && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    dirty_ = true;
+  }
+
   void HandleKey(const SDL_Keysym& key) {
     if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT)) {
-      bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-      SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-      dirty_ = true;
+      ToggleFullScreen();
       return;
     }
     if (key.sym == SDLK_F12) {
@@ -357,6 +366,8 @@ class WindowBackend final : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool windowFailed_ = false;
+  int windowedWidth_ = 0;
+  int windowedHeight_ = 0;
   bool dirty_ = true;
   Uint32 lastPoll_ = 0;
   PagePixels frame_{};
