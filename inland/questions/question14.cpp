@@ -14,14 +14,16 @@ using namespace platform;
 using namespace inland::panels;
 
 // What the two light symbols mean, written into the help bar under the pictures. It stays
-// there for the rest of the run.
+// there for the rest of the run. The review's bar has its "Esc" hint where the legend's second
+// row would go, so there the legend takes the bar's free first row instead of garbling it.
 void LightLegend() {
+  const int row = MenuChoice == '2' ? 10 : 25;
   SetViewPort(0, 281, 639, 319, true);
   SetColor(15);
-  OutTextXY(340, 25, "- круговой и"_cp866);
-  OutTextXY(490, 25, "- секторный огни."_cp866);
-  DrawAllRoundLight(14, 310, 28, 4);
-  DrawSectorLight(14, 460, 28, 4);
+  OutTextXY(340, row, "- круговой и"_cp866);
+  OutTextXY(490, row, "- секторный огни."_cp866);
+  DrawAllRoundLight(14, 310, row + 3, 4);
+  DrawSectorLight(14, 460, row + 3, 4);
 }
 
 namespace {

@@ -54,6 +54,30 @@ TEST_P(FlashingLights, FlashWhereTheVariantSays) {
   for (int x : c.steadyX) EXPECT_EQ(at(x, 110), 0) << "x " << x;
 }
 
+TEST(LightLegendScenario, InTheReviewItKeepsClearOfTheEscHint) {
+  // CONTROL before any TEST with the range 14..14: the review's bar says "Esc  - выход в меню."
+  // at (350, 305); the legend goes to the bar's first row there, in the run to its second.
+  exam_test::ScenarioOptions options;
+  options.dataSet = "inland";
+  options.env.push_back({"INLAND_EXAM_SETTINGS_KEY", "x"});
+  std::string keys = FlashScript(1);
+  keys = keys.substr(0, keys.find(" Enter snap:lit")) + " Right Enter snap:review Esc";
+  keys += " Enter Esc 4 Esc";
+  const exam_test::ScenarioResult r =
+      exam_test::RunScenario(exam_test::InlandExamPath(), keys, options);
+  ASSERT_EQ(r.exitCode, 0) << r.standardError;
+  const int review = r.Find("text 0 350 305 0 15 Esc  - выход в меню.");
+  ASSERT_GE(review, 0);
+  const int legend = r.FindPrefix("text 0 340 291 0 15 - круговой и", review);
+  EXPECT_GT(legend, review);
+  const int test = r.FindPrefix("text 0 340 306 0 15 - круговой и", review);
+  EXPECT_GT(test, legend) << "the TEST after it writes the legend in the second row";
+  int width = 0, height = 0;
+  const std::vector<int> pixels = exam_test::ReadSnapshot(r.snapDir / "review.png", width, height);
+  ASSERT_EQ(width, 640);
+  EXPECT_EQ(pixels[294 * width + 310], 14) << "the all-round symbol in the first row";
+}
+
 INSTANTIATE_TEST_SUITE_P(Question14, FlashingLights,
                          ::testing::Values(FlashCase{4, 14, {75, 235, 395}, {555}},
                                            FlashCase{9, 9, {235, 555}, {}},
