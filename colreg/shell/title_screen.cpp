@@ -66,7 +66,7 @@ void DrawTitleScreen() {
   if (russian) {
     OutTextXY(0, 305, "Составители: кафедра судовождения"_cp866);
   } else if (RussianStart) {
-    OutTextXY(0, 305, "Compiled by the teaching staff of the navigation department"_cp866);
+    OutTextXY(0, 305, "Compiled by the navigation department teaching staff"_cp866);
   } else {
     OutTextXY(0, 305, "Authors: the navigation department teaching staff"_cp866);
   }
