@@ -99,32 +99,32 @@ diamond on the tug). A vessel coming up on your starboard side wants to
 cross the channel ahead of you. What applies?
 
 
-                                       @1 She shall not cross if that
-                                          impedes your passage
+                                       @1  She shall not cross if that
+                                           impedes your passage
 
-                                       @2 You give way: she is on
-                                          your starboard side
+                                       @2  You give way: she is on
+                                           your starboard side
 
-                                       @3 Both vessels stop engines
+                                       @3  Both vessels stop engines
 
-                                       @4 You leave the channel
+                                       @4  You leave the channel
 $
 A vessel crosses from your port side on a steady bearing and takes no
 action. What may you do?
 
 
 
-                                       @1 Alter course to port,
-                                          towards her
+                                       @1  Alter course to port,
+                                           towards her
 
-                                       @2 Keep course and speed until
-                                          she is alongside
+                                       @2  Keep course and speed until
+                                           she is alongside
 
-                                       @3 Act by your own manoeuvre:
-                                          reduce speed or turn to
-                                          starboard, never to port
+                                       @3  Act by your own manoeuvre:
+                                           reduce speed or turn to
+                                           starboard, never to port
 
-                                       @4 Sound one prolonged blast
+                                       @4  Sound one prolonged blast
 $
 Sound signals in restricted visibility. Which signal does a vessel
 not under command give?
@@ -141,11 +141,11 @@ Restricted visibility, radar only. The echo draws in on a steady
 bearing on your starboard bow. What do you do?
 
 
-                                       @1 Alter course to port
+                                       @1  Alter course to port
 
-                                       @2 Turn to starboard and/or
-                                          reduce speed
+                                       @2  Turn to starboard and/or
+                                           reduce speed
 
-                                       @3 Keep course and speed: she
-                                          is on your starboard side
+                                       @3  Keep course and speed: she
+                                           is on your starboard side
 $

@@ -93,16 +93,16 @@ out into the channel. What applies?
 
 
 
-                                       @1 B shall avoid impeding your
-                                          safe passage
+                                       @1  B shall avoid impeding your
+                                           safe passage
 
-                                       @2 You give way: B is on your
-                                          starboard side
+                                       @2  You give way: B is on your
+                                           starboard side
 
-                                       @3 B has right of way while
-                                          she is turning
+                                       @3  B has right of way while
+                                           she is turning
 
-                                       @4 Both vessels stop
+                                       @4  Both vessels stop
 $
 A vessel is nearly ahead, fine on your port bow, on a nearly
 reciprocal course. What do you do?
@@ -115,34 +115,34 @@ reciprocal course. What do you do?
 
 
 
- @1 Alter course to port: she is on your port bow
- @2 Keep course and speed
- @3 Alter course to starboard and pass port to port
+ @1  Alter course to port: she is on your port bow
+ @2  Keep course and speed
+ @3  Alter course to starboard and pass port to port
 $
 Restricted visibility. You detect B and C by radar 5 miles off.
 Your power-driven vessel is making way. Which signal do you give?
 
 
 
-                                       @1 Two prolonged blasts every
-                                          2 minutes or less
+                                       @1  Two prolonged blasts every
+                                           2 minutes or less
 
-                                       @2 One short blast every minute
+                                       @2  One short blast every minute
 
-                                       @3 One prolonged blast every
-                                          2 minutes or less
+                                       @3  One prolonged blast every
+                                           2 minutes or less
 
-                                       @4 None until the others are
-                                          in sight
+                                       @4  None until the others are
+                                           in sight
 $
 Restricted visibility, radar only. The echo right ahead closes on a
 steady bearing. What do you do?
 
 
-                                       @1 Alter course to port
+                                       @1  Alter course to port
 
-                                       @2 Keep course and speed
+                                       @2  Keep course and speed
 
-                                       @3 Alter course to starboard
-                                          and/or reduce speed
+                                       @3  Alter course to starboard
+                                           and/or reduce speed
 $

@@ -95,15 +95,15 @@ ahead of you. You can navigate safely only within the channel.
 Who keeps out of the way?
 
 
-                                       @1 You, vessel A
+                                       @1  You, vessel A
 
-                                       @2 The crossing vessel: she
-                                          shall not impede your passage
+                                       @2  The crossing vessel: she
+                                           shall not impede your passage
 
-                                       @3 Neither: both keep course
-                                          and speed
+                                       @3  Neither: both keep course
+                                           and speed
 
-                                       @4 The smaller of the two
+                                       @4  The smaller of the two
 $
 A vessel is fine on your port bow on an opposite course. As you close,
 her bearing opens from 10 to 15 degrees on the bow.
@@ -116,30 +116,30 @@ Does risk of collision exist?
 
 
 
- @1 Yes: vessels on opposite courses always risk a collision
- @2 No: the bearing changes appreciably; keep course and speed, keep watching
- @3 Yes: alter course to port at once
+ @1  Yes: vessels on opposite courses always risk a collision
+ @2  No: the bearing changes appreciably; keep course and speed, keep watching
+ @3  Yes: alter course to port at once
 $
 Vessels are in sight of one another. Which signal means
 "I am altering my course to port"?
 
- @1 One short blast
+ @1  One short blast
 
- @2 Two short blasts
+ @2  Two short blasts
 
- @3 Three short blasts
+ @3  Three short blasts
 
- @4 Five short blasts
+ @4  Five short blasts
 $
 Restricted visibility, radar only. The echo draws in on a steady
 bearing on your port bow. What do you do?
 
 
-                                       @1 Alter course to port,
-                                          towards her stern
+                                       @1  Alter course to port,
+                                           towards her stern
 
-                                       @2 Keep course and speed
+                                       @2  Keep course and speed
 
-                                       @3 Alter course to starboard,
-                                          or reduce speed
+                                       @3  Alter course to starboard,
+                                           or reduce speed
 $

@@ -97,14 +97,14 @@ have to move over to let you pass on her starboard side.
 Which sound signal do you give?
 
 
-                                       @1 Two prolonged and one short
+                                       @1  Two prolonged and one short
 
-                                       @2 Two prolonged and two short
+                                       @2  Two prolonged and two short
 
-                                       @3 Prolonged, short, prolonged,
-                                          short
+                                       @3  Prolonged, short, prolonged,
+                                           short
 
-                                       @4 One short blast
+                                       @4  One short blast
 $
 You come up with vessel B from more than 22.5 degrees abaft her beam.
 Who keeps out of the way, and until when?
@@ -115,34 +115,34 @@ Who keeps out of the way, and until when?
 
 
 
- @1 B, since you pass her on her port side
- @2 You, until you are finally past and clear
- @3 You, until you are abeam of B
- @4 Both vessels alter course to starboard
+ @1  B, since you pass her on her port side
+ @2  You, until you are finally past and clear
+ @3  You, until you are abeam of B
+ @4  Both vessels alter course to starboard
 $
 Vessel B on your port bow does not seem to take the action required
 of her. Which signal do you give first?
 
 
 
-                                       @1 One prolonged blast
+                                       @1  One prolonged blast
 
-                                       @2 At least five short and
-                                          rapid blasts
+                                       @2  At least five short and
+                                           rapid blasts
 
-                                       @3 Three short blasts
+                                       @3  Three short blasts
 
-                                       @4 Two short blasts
+                                       @4  Two short blasts
 $
 Restricted visibility. You hear the fog signal of a vessel apparently
 forward of your beam, and no risk of collision has been ruled out.
 What do you do?
 
- @1 Keep course and speed and sound one prolonged blast
+ @1  Keep course and speed and sound one prolonged blast
 
- @2 Reduce speed to bare steerage way; if need be take all way off
+ @2  Reduce speed to bare steerage way; if need be take all way off
 
- @3 Alter course to port at once
+ @3  Alter course to port at once
 
- @4 Increase speed to clear her quickly
+ @4  Increase speed to clear her quickly
 $

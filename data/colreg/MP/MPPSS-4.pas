@@ -94,51 +94,51 @@ trawling (two cones, points together). What applies?
 
 
 
-                                       @1 She must give way to you
+                                       @1  She must give way to you
 
-                                       @2 You are overtaking: you keep
-                                          out of her way
+                                       @2  You are overtaking: you keep
+                                           out of her way
 
-                                       @3 Both keep course and speed
+                                       @3  Both keep course and speed
 
-                                       @4 She must leave the channel
+                                       @4  She must leave the channel
 $
 A vessel crosses from your starboard side, less than 1 mile off, on a
 steady bearing. What do you do?
 
 
 
-                                       @1 Keep course and speed
+                                       @1  Keep course and speed
 
-                                       @2 Cross ahead of her at full
-                                          speed
+                                       @2  Cross ahead of her at full
+                                           speed
 
-                                       @3 Alter course to port
+                                       @3  Alter course to port
 
-                                       @4 Turn boldly to starboard and
-                                          pass astern of her
+                                       @4  Turn boldly to starboard and
+                                           pass astern of her
 $
 To let the ferry cross ahead you put your engines astern.
 Which signal do you give?
 
 
 
-                                       @1 One short blast
+                                       @1  One short blast
 
-                                       @2 Two short blasts
+                                       @2  Two short blasts
 
-                                       @3 Three short blasts
+                                       @3  Three short blasts
 
-                                       @4 One prolonged blast
+                                       @4  One prolonged blast
 $
 Restricted visibility, radar only. The echo closes fast, fine on
 your starboard bow, on a steady bearing. What do you do?
 
 
-                                       @1 Keep course and speed
+                                       @1  Keep course and speed
 
-                                       @2 Alter course to port
+                                       @2  Alter course to port
 
-                                       @3 Alter course to starboard
-                                          and reduce speed
+                                       @3  Alter course to starboard
+                                           and reduce speed
 $

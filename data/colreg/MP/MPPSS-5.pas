@@ -96,15 +96,15 @@ vessels coming the other way. What do you do?
 
 
 
-                                       @1 Navigate with caution and
-                                          sound one prolonged blast
+                                       @1  Navigate with caution and
+                                           sound one prolonged blast
 
-                                       @2 Sound two short blasts
+                                       @2  Sound two short blasts
 
-                                       @3 Keep to the middle of the
-                                          channel at full speed
+                                       @3  Keep to the middle of the
+                                           channel at full speed
 
-                                       @4 Sound five short blasts
+                                       @4  Sound five short blasts
 $
 Vessel B is on your port bow on a converging course. You come up from
 more than 22.5 degrees abaft her beam and are faster than she is.
@@ -117,30 +117,30 @@ Who keeps out of the way?
 
 
 
- @1 B: you are on her starboard side
- @2 You, as the overtaking vessel, whatever the later bearing
- @3 Both alter course to starboard
+ @1  B: you are on her starboard side
+ @2  You, as the overtaking vessel, whatever the later bearing
+ @3  Both alter course to starboard
 $
 Narrow channel. Which signal does the vessel ahead give to show that
 she agrees to be overtaken?
 
- @1 One prolonged, one short, one prolonged and one short blast
+ @1  One prolonged, one short, one prolonged and one short blast
 
- @2 Two prolonged and one short blast
+ @2  Two prolonged and one short blast
 
- @3 At least five short and rapid blasts
+ @3  At least five short and rapid blasts
 
- @4 One prolonged blast
+ @4  One prolonged blast
 $
 Restricted visibility, radar only. The echo closes from your
 starboard quarter on a steady bearing. What do you do?
 
 
-                                       @1 Alter course to starboard,
-                                          towards her
+                                       @1  Alter course to starboard,
+                                           towards her
 
-                                       @2 Avoid turning towards her:
-                                          alter course to port
+                                       @2  Avoid turning towards her:
+                                           alter course to port
 
-                                       @3 Stop engines
+                                       @3  Stop engines
 $

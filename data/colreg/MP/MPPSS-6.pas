@@ -98,16 +98,16 @@ safely only within the fairway. Who keeps out of the way?
 
 
 
-                                       @1 You give way to ferry B, on
-                                          your starboard side
+                                       @1  You give way to ferry B, on
+                                           your starboard side
 
-                                       @2 You give way to both ferries
+                                       @2  You give way to both ferries
 
-                                       @3 The ferries shall not
-                                          impede your passage
+                                       @3  The ferries shall not
+                                           impede your passage
 
-                                       @4 Ferry A gives way to you,
-                                          ferry B does not
+                                       @4  Ferry A gives way to you,
+                                           ferry B does not
 $
 A vessel is right ahead on a reciprocal course, 2 miles off.
 What do the two vessels do?
@@ -120,32 +120,32 @@ What do the two vessels do?
 
 
 
- @1 Both keep course and speed
- @2 The vessel that has the other on her starboard side gives way
- @3 Each alters course to starboard and they pass port to port
- @4 You alter course to port
+ @1  Both keep course and speed
+ @2  The vessel that has the other on her starboard side gives way
+ @3  Each alters course to starboard and they pass port to port
+ @4  You alter course to port
 $
 Restricted visibility. Which signal does a vessel at anchor
 (shorter than 100 metres) give?
 
- @1 One prolonged blast at intervals of not more than 2 minutes
+ @1  One prolonged blast at intervals of not more than 2 minutes
 
- @2 Two prolonged blasts at intervals of not more than 2 minutes
+ @2  Two prolonged blasts at intervals of not more than 2 minutes
 
- @3 The bell rung rapidly for about 5 seconds, at least once a minute
+ @3  The bell rung rapidly for about 5 seconds, at least once a minute
 
- @4 Three short blasts at intervals of not more than 1 minute
+ @4  Three short blasts at intervals of not more than 1 minute
 $
 Restricted visibility, radar only. The echo closes on your port beam
 on a steady bearing. What do you do?
 
 
-                                       @1 Alter course to starboard,
-                                          away from her
+                                       @1  Alter course to starboard,
+                                           away from her
 
-                                       @2 Alter course to port,
-                                          towards her
+                                       @2  Alter course to port,
+                                           towards her
 
-                                       @3 Nothing: she is the
-                                          overtaking vessel
+                                       @3  Nothing: she is the
+                                           overtaking vessel
 $

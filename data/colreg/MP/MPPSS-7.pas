@@ -97,15 +97,15 @@ ahead of you from starboard. Who keeps out of the way?
 
 
 
-                                       @1 You: she is on your
-                                          starboard side
+                                       @1  You: she is on your
+                                           starboard side
 
-                                       @2 The ferry: you are
-                                          restricted in your ability
-                                          to manoeuvre
+                                       @2  The ferry: you are
+                                           restricted in your ability
+                                           to manoeuvre
 
-                                       @3 Both vessels alter course
-                                          to starboard
+                                       @3  Both vessels alter course
+                                           to starboard
 $
 You are not sure whether the vessel ahead meets you end-on or crosses
 your course. What do you do?
@@ -117,9 +117,9 @@ your course. What do you do?
 
 
 
- @1 Take it as a crossing and keep course and speed
- @2 Take it as head-on and alter course to starboard
- @3 Alter course to port to pass starboard to starboard
+ @1  Take it as a crossing and keep course and speed
+ @2  Take it as head-on and alter course to starboard
+ @3  Alter course to port to pass starboard to starboard
 $
 Sound signals in restricted visibility. Which signal does the manned
 last vessel of a tow give?
@@ -136,10 +136,10 @@ Restricted visibility, radar only. The echo closes from your port
 quarter on a steady bearing. What do you do?
 
 
-                                       @1 Alter course to port
+                                       @1  Alter course to port
 
-                                       @2 Stop engines
+                                       @2  Stop engines
 
-                                       @3 Avoid turning towards her:
-                                          alter course to starboard
+                                       @3  Avoid turning towards her:
+                                           alter course to starboard
 $

@@ -95,16 +95,16 @@ set you to the west. Vessels are coming along the channel.
 When may you cross?
 
 
-                                       @1 At once: the eastbound
-                                          vessels have you on their
-                                          starboard side
+                                       @1  At once: the eastbound
+                                           vessels have you on their
+                                           starboard side
 
-                                       @2 Only when the crossing will
-                                          not impede vessels that can
-                                          navigate only in the channel
+                                       @2  Only when the crossing will
+                                           not impede vessels that can
+                                           navigate only in the channel
 
-                                       @3 At full speed, sounding
-                                          five short blasts
+                                       @3  At full speed, sounding
+                                           five short blasts
 $
 One vessel is right ahead on a reciprocal course, another crosses from
 your starboard bow. What do you do?
@@ -117,30 +117,30 @@ your starboard bow. What do you do?
 
 
 
- @1 Alter course to port to keep clear of both
- @2 Keep course and speed: both must give way
- @3 Alter course to starboard, and reduce speed if needed
+ @1  Alter course to port to keep clear of both
+ @2  Keep course and speed: both must give way
+ @3  Alter course to starboard, and reduce speed if needed
 $
 Whistle signals may be supplemented by light signals. What does one
 flash mean?
 
- @1 I am altering my course to starboard
+ @1  I am altering my course to starboard
 
- @2 I am altering my course to port
+ @2  I am altering my course to port
 
- @3 I am operating astern propulsion
+ @3  I am operating astern propulsion
 
- @4 I doubt your intentions
+ @4  I doubt your intentions
 $
 Restricted visibility, radar only. The echo abaft your starboard beam
 closes and will pass close ahead. What do you do?
 
 
-                                       @1 Alter course to starboard
+                                       @1  Alter course to starboard
 
-                                       @2 Avoid turning towards her:
-                                          alter course to port
+                                       @2  Avoid turning towards her:
+                                           alter course to port
 
-                                       @3 Keep course and speed: she
-                                          is overtaking
+                                       @3  Keep course and speed: she
+                                           is overtaking
 $

@@ -97,51 +97,51 @@ the shapes you see. On which side may other vessels pass you?
 
 
 
-                                       @1 On the side of the two balls
+                                       @1  On the side of the two balls
 
-                                       @2 On the side of the two
-                                          diamonds
+                                       @2  On the side of the two
+                                           diamonds
 
-                                       @3 On either side
+                                       @3  On either side
 
-                                       @4 Nobody may pass
+                                       @4  Nobody may pass
 $
 Vessel B crosses from your port side and is taking way off. What do
 you do?
 
 
 
-                                       @1 Keep course and speed
+                                       @1  Keep course and speed
 
-                                       @2 Alter course to port and
-                                          pass ahead of her
+                                       @2  Alter course to port and
+                                           pass ahead of her
 
-                                       @3 Stop your engines
+                                       @3  Stop your engines
 
-                                       @4 Go astern
+                                       @4  Go astern
 $
 Vessel B, 5 cables off on your port beam, keeps closing. You turn
 to starboard. Which signal do you give?
 
 
 
-                                       @1 Two short blasts
+                                       @1  Two short blasts
 
-                                       @2 One short blast
+                                       @2  One short blast
 
-                                       @3 Three short blasts
+                                       @3  Three short blasts
 
-                                       @4 One prolonged blast
+                                       @4  One prolonged blast
 $
 Restricted visibility, radar only. The echo on your starboard beam
 keeps its bearing and its range of 5 cables. What does it mean?
 
 
-                                       @1 Risk of collision exists
+                                       @1  Risk of collision exists
 
-                                       @2 She steers your course at
-                                          your speed; she does not
-                                          close
+                                       @2  She steers your course at
+                                           your speed; she does not
+                                           close
 
-                                       @3 She is stopped
+                                       @3  She is stopped
 $
