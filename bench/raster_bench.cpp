@@ -51,6 +51,21 @@ void BM_LinesAndCircles(benchmark::State& state) {
 }
 BENCHMARK(BM_LinesAndCircles);
 
+// One step of a radar sweep: a line of 25 one-degree arcs drawn and another erased.
+void BM_SweepStep(benchmark::State& state) {
+  ResetSurface();
+  int a = 0;
+  for (auto _ : state) {
+    for (int color : {15, 1})
+      for (int k = 0; k <= 24; ++k) {
+        SetColor(color);
+        Arc(150, 140, a, a + 1, 4 * k);
+      }
+    a = (a + 1) % 360;
+  }
+}
+BENCHMARK(BM_SweepStep);
+
 void BM_OutTextXY(benchmark::State& state) {
   ResetSurface();
   SetTextStyle(static_cast<int>(state.range(0)), kHorizDir, 0);

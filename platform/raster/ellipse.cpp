@@ -80,22 +80,46 @@ void DrawEllipseArc(const Canvas& canvas, int cx, int cy, int rx, int ry, int st
   const bool full = span >= 360 || (span != 0 && span % 360 == 0);
   span = NormalizeDegrees(span);
 
-  auto inRange = [&](int dx, int dyUp) {
-    if (full) return true;
-    // The parametric angle, so that the range matches PointOnEllipse for any radii.
-    const double a = std::atan2(ry ? static_cast<double>(dyUp) / ry : 0.0,
-                                rx ? static_cast<double>(dx) / rx : 0.0) *
-                     180.0 / std::numbers::pi;
+  // The parametric angle of a point, so that the range matches PointOnEllipse for any radii.
+  auto angleInRange = [&](double ux, double uy) {
+    const double a = std::atan2(uy, ux) * 180.0 / std::numbers::pi;
     double d = a - start;
     while (d < 0) d += 360.0;
     while (d >= 360.0) d -= 360.0;
     return d <= span + 1e-9;
   };
+  // Most points lie clearly inside or outside the range: the signs of two cross products with
+  // the start and end directions tell, and only points near an end need the angle itself. A
+  // short arc (the radar sweep draws hundreds of them) then costs no trigonometry per pixel.
+  const double toRadians = std::numbers::pi / 180.0;
+  const double sx = std::cos(start * toRadians), sy = std::sin(start * toRadians);
+  const double ex = std::cos((start + span) * toRadians), ey = std::sin((start + span) * toRadians);
+  auto inRange = [&](int dx, int dyUp) {
+    if (full) return true;
+    const double ux = rx ? static_cast<double>(dx) / rx : 0.0;
+    const double uy = ry ? static_cast<double>(dyUp) / ry : 0.0;
+    const double margin = 1e-3 * (std::fabs(ux) + std::fabs(uy));
+    const double fromStart = sx * uy - sy * ux;  // > 0: counter-clockwise of the start
+    const double toEnd = ux * ey - uy * ex;      // > 0: clockwise of the end
+    if (margin == 0 || span == 0 || span == 180 || std::fabs(fromStart) <= margin ||
+        std::fabs(toEnd) <= margin)
+      return angleInRange(ux, uy);
+    if (span < 180) return fromStart > 0 && toEnd > 0;
+    return fromStart > 0 || toEnd > 0;
+  };
 
+  // Quadrant i spans the angles 90i .. 90i + 90; one that the arc does not reach is skipped.
+  bool touched[4];
+  for (int i = 0; i < 4; ++i) {
+    const int fromArcStart = NormalizeDegrees(90 * i - start);  // quadrant start, seen from start
+    const int fromQuadrant = NormalizeDegrees(start - 90 * i);  // arc start, seen from quadrant
+    touched[i] = full || fromArcStart <= span || fromQuadrant <= 90;
+  }
   WalkQuadrant(rx, ry, [&](int x, int y, bool horizontal) {
     const int quadrants[4][2] = {{x, y}, {-x, y}, {-x, -y}, {x, -y}};
-    for (const auto& q : quadrants)
-      if (inRange(q[0], q[1])) PlotWide(canvas, cx + q[0], cy - q[1], horizontal, pen);
+    for (int i = 0; i < 4; ++i)
+      if (touched[i] && inRange(quadrants[i][0], quadrants[i][1]))
+        PlotWide(canvas, cx + quadrants[i][0], cy - quadrants[i][1], horizontal, pen);
   });
   // The exact end points, so that an arc meets the lines drawn to its reported end points.
   if (!full) {
