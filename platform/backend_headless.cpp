@@ -16,7 +16,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kExhaustedExitCode = 3;
 constexpr int kBadScriptExitCode = 4;
 constexpr int64_t kDefaultClockMs = 10LL * 60 * 60 * 1000;  // 10:00:00.00
 // Pace of a poll loop when a person types at the terminal.
@@ -28,11 +27,6 @@ int64_t StartClock() {
   if (auto ms = ParseClock(text)) return *ms;
   std::fprintf(stderr, "EXAM_CLOCK=%s is not HH:MM:SS.hh; starting at 10:00:00.00\n", text);
   return kDefaultClockMs;
-}
-
-[[noreturn]] void EndOfKeys(const char* why) {
-  std::fprintf(stderr, "%s\n", why);
-  Halt(kExhaustedExitCode);
 }
 
 class HeadlessBackend final : public Backend {

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -138,10 +139,7 @@ class WindowBackend final : public Backend {
   uint8_t NextKey() override {
     if (window_ == nullptr) {
       int key = terminal::NextKey();
-      if (key < 0) {
-        std::fprintf(stderr, "keyboard input ended\n");
-        Halt(3);
-      }
+      if (key < 0) EndOfKeys("keyboard input ended");
       return static_cast<uint8_t>(key);
     }
     SDL_Event event;
@@ -199,9 +197,10 @@ class WindowBackend final : public Backend {
     // About 80 % of the desktop height, 4:3 like the monitor the page was made for.
     int height = 700;
     SDL_DisplayMode desktop;
-    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) height = desktop.h * 4 / 5;
+    const bool desktopKnown = SDL_GetDesktopDisplayMode(0, &desktop) == 0;
+    if (desktopKnown) height = desktop.h * 4 / 5;
     int width = height * 4 / 3;
-    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && width > desktop.w) {
+    if (desktopKnown && width > desktop.w) {
       width = desktop.w * 9 / 10;
       height = width * 3 / 4;
     }
@@ -302,19 +301,20 @@ class WindowBackend final : public Backend {
       if (k.key == key.sym) return keys_.push_back(k.code);
     // Without Num Lock the keypad is a second set of cursor keys (with it, its digits come as
     // text input).
-    if (!(key.mod & KMOD_NUM))
-      for (const auto& k : kKeypadKeys)
-        if (k.key == key.sym) {
-          keys_.push_back(0);
-          keys_.push_back(k.scan);
-          return;
-        }
-    for (const auto& k : kExtendedKeys)
-      if (k.key == key.sym) {
+    if (!(key.mod & KMOD_NUM) && QueueExtended(kKeypadKeys, key.sym)) return;
+    QueueExtended(kExtendedKeys, key.sym);
+  }
+
+  // An extended key arrives as 0 and its scan code; false when the table does not hold the key.
+  template <std::size_t N>
+  bool QueueExtended(const ExtendedKey (&table)[N], SDL_Keycode sym) {
+    for (const auto& k : table)
+      if (k.key == sym) {
         keys_.push_back(0);
         keys_.push_back(k.scan);
-        return;
+        return true;
       }
+    return false;
   }
 
   void HandleText(const char* utf8) {

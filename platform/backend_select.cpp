@@ -1,9 +1,16 @@
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "backends.h"
 
 namespace platform {
+
+void EndOfKeys(const char* why) {
+  constexpr int kKeysEndedExitCode = 3;
+  std::fprintf(stderr, "%s\n", why);
+  Halt(kKeysEndedExitCode);
+}
 
 Backend& CurrentBackend() {
   // Chosen once: a program never switches between a window and the headless harness.

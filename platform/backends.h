@@ -15,6 +15,10 @@ Backend* MakeWindowBackend();
 // The name given to SetProgramName ("exam" until then).
 std::string_view ProgramName();
 
+// A program waits for a key that will never come (the key script or standard input has ended):
+// the reason on standard error, and the program ends with exit code 3.
+[[noreturn]] void EndOfKeys(const char* why);
+
 // The exit code when the person closes the window: 0, an orderly end, except while a file
 // error is reported on the screen, which must end with that error's code however it is left.
 int WindowCloseExitCode();

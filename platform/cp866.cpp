@@ -24,23 +24,8 @@ std::string Cp866ToUtf8(std::string_view cp866) {
 std::string Utf8ToCp866(std::string_view utf8) {
   std::string out;
   std::size_t i = 0;
-  while (i < utf8.size()) {
-    auto c = static_cast<unsigned char>(utf8[i]);
-    char32_t code = c;
-    std::size_t len = 1;
-    if (c >= 0xF0) {
-      code = c & 0x07, len = 4;
-    } else if (c >= 0xE0) {
-      code = c & 0x0F, len = 3;
-    } else if (c >= 0xC0) {
-      code = c & 0x1F, len = 2;
-    }
-    for (std::size_t k = 1; k < len && i + k < utf8.size(); ++k)
-      code = (code << 6) | (utf8[i + k] & 0x3F);
-    i += len;
-    uint8_t b = UnicodeToCp866(code);
-    out += static_cast<char>(b == 0 && code != 0 ? '?' : b);
-  }
+  while (i < utf8.size())
+    out += static_cast<char>(UnicodeToCp866OrQuestionMark(DecodeUtf8(utf8.data(), utf8.size(), i)));
   return out;
 }
 

@@ -52,6 +52,31 @@ constexpr uint8_t UnicodeToCp866(char32_t code) {
   }
 }
 
+// The character of the UTF-8 sequence that starts at text[i], moving i past it. A sequence cut
+// short by the end of the text is decoded from the bytes there are.
+constexpr char32_t DecodeUtf8(const char* text, std::size_t size, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  char32_t code = lead;
+  std::size_t length = 1;
+  if (lead >= 0xF0) {
+    code = lead & 0x07, length = 4;
+  } else if (lead >= 0xE0) {
+    code = lead & 0x0F, length = 3;
+  } else if (lead >= 0xC0) {
+    code = lead & 0x1F, length = 2;
+  }
+  for (std::size_t k = 1; k < length && i + k < size; ++k)
+    code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+  i += length;
+  return code;
+}
+
+// What the screens show for a character the code page lacks.
+constexpr uint8_t UnicodeToCp866OrQuestionMark(char32_t code) {
+  const uint8_t byte = UnicodeToCp866(code);
+  return byte == 0 && code != 0 ? '?' : byte;
+}
+
 std::string Cp866ToUtf8(std::string_view cp866);
 // Characters outside the code page become '?'.
 std::string Utf8ToCp866(std::string_view utf8);
@@ -75,23 +100,9 @@ template <std::size_t N>
 constexpr Cp866Text<N> Convert(const char (&utf8)[N]) {
   Cp866Text<N> out;
   std::size_t i = 0;
-  while (i + 1 < N) {  // the terminating zero is not part of the text
-    auto c = static_cast<unsigned char>(utf8[i]);
-    char32_t code = c;
-    std::size_t len = 1;
-    if (c >= 0xF0) {
-      code = c & 0x07, len = 4;
-    } else if (c >= 0xE0) {
-      code = c & 0x0F, len = 3;
-    } else if (c >= 0xC0) {
-      code = c & 0x1F, len = 2;
-    }
-    for (std::size_t k = 1; k < len; ++k) code = (code << 6) | (utf8[i + k] & 0x3F);
-    i += len;
-    uint8_t b = UnicodeToCp866(code);
-    if (b == 0 && code != 0) b = '?';
-    out.bytes[out.size++] = static_cast<char>(b);
-  }
+  while (i + 1 < N)  // the terminating zero is not part of the text
+    out.bytes[out.size++] =
+        static_cast<char>(UnicodeToCp866OrQuestionMark(DecodeUtf8(utf8, N - 1, i)));
   return out;
 }
 

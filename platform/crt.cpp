@@ -30,10 +30,14 @@ std::vector<void (*)()>& HaltHooks() {
   return hooks;
 }
 
-void TraceKey(uint8_t code, bool secret) {
+uint8_t ReadTracedKey(bool secret) {
+  Backend& backend = CurrentBackend();
+  backend.Present();
+  const uint8_t code = backend.NextKey();
   if (TraceEnabled()) TraceLine(secret ? std::string("key *") : "key " + std::to_string(code));
   // A key read is where a scripted run most often ends up killed: keep the trace complete.
   FlushTrace();
+  return code;
 }
 
 // The first use of the text console shows the text screen (the window backend opens its window
@@ -44,6 +48,13 @@ void ConsoleInUse() {
     announced = true;
     CurrentBackend().ConsoleOutput({}, false);
   }
+}
+
+// Every cell blank in the colour given, the cursor at the top left.
+void BlankTextScreen(uint8_t color) {
+  for (auto& row : TextScreenMemory())
+    for (auto& cell : row) cell = {' ', color};
+  cursorColumn = cursorRow = 1;
 }
 
 void ScrollUp() {
@@ -124,21 +135,9 @@ void SetProgramName(std::string_view name) { programName = name; }
 int WindowCloseExitCode() { return windowCloseExitCode; }
 void SetWindowCloseExitCode(int code) { windowCloseExitCode = code; }
 
-uint8_t ReadKey() {
-  Backend& backend = CurrentBackend();
-  backend.Present();
-  uint8_t code = backend.NextKey();
-  TraceKey(code, false);
-  return code;
-}
+uint8_t ReadKey() { return ReadTracedKey(false); }
 
-uint8_t ReadSecretKey() {
-  Backend& backend = CurrentBackend();
-  backend.Present();
-  uint8_t code = backend.NextKey();
-  TraceKey(code, true);
-  return code;
-}
+uint8_t ReadSecretKey() { return ReadTracedKey(true); }
 
 bool KeyPressed() {
   Backend& backend = CurrentBackend();
@@ -187,19 +186,13 @@ int Random(int n) {
   return static_cast<int>((static_cast<uint64_t>(NextRandom()) * static_cast<uint32_t>(n)) >> 32);
 }
 
-void ResetTextScreen() {
-  for (auto& row : TextScreenMemory())
-    for (auto& cell : row) cell = {' ', 7};
-  cursorColumn = cursorRow = 1;
-}
+// The mode switch blanks the screen in the console's default grey, whatever the text colour.
+void ResetTextScreen() { BlankTextScreen(7); }
 
 void ClrScr() {
   ConsoleInUse();
   if (TraceEnabled()) TraceLine("clrscr");
-  TextScreen& screen = TextScreenMemory();
-  for (auto& row : screen)
-    for (auto& cell : row) cell = {' ', static_cast<uint8_t>(textColor)};
-  cursorColumn = cursorRow = 1;
+  BlankTextScreen(static_cast<uint8_t>(textColor));
 }
 
 void GotoXY(int column, int row) {

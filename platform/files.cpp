@@ -1,11 +1,11 @@
 #include "files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
 
+#include "ascii_case.h"
 #include "backends.h"
 #include "cp866.h"
 #include "crt.h"
@@ -16,13 +16,6 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 // The entry of `folder` called `name` in any letter case; the name itself when there is none
 // (the caller's open then fails and reports the file as missing).

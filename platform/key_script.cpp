@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ascii_case.h"
 #include "crt.h"
 
 namespace platform {
@@ -45,13 +46,6 @@ const std::vector<NamedKey>& NamedKeys() {
       {"F10", {0, 68}},
   };
   return keys;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
 }
 
 bool AllDigits(std::string_view s) {

@@ -148,32 +148,31 @@ bool InputReady(int timeoutMs) {
   return poll(&p, 1, timeoutMs) > 0;
 }
 
+// Feeds the bytes that are ready into the decoder; false once standard input has ended.
+bool ReadChunk() {
+  uint8_t buffer[64];
+  const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+  if (n <= 0) {
+    inputEnded = true;
+    decoder.InputPaused();
+    return false;
+  }
+  for (ssize_t i = 0; i < n; ++i) decoder.Feed(buffer[i]);
+  return true;
+}
+
 // Reads what is there (waiting up to timeoutMs for the first byte) into the decoder.
 void ReadAvailable(int timeoutMs) {
   if (inputEnded) return;
   EnterRawMode();
-  if (!InputReady(timeoutMs)) return;
-  uint8_t buffer[64];
-  ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-  if (n <= 0) {
-    inputEnded = true;
-    decoder.InputPaused();
-    return;
-  }
-  for (ssize_t i = 0; i < n; ++i) decoder.Feed(buffer[i]);
+  if (!InputReady(timeoutMs) || !ReadChunk()) return;
   // An Esc key and the start of an escape sequence look alike until the next byte is late.
-  while (decoder.InsideSequence() && !inputEnded) {
+  while (decoder.InsideSequence()) {
     if (!InputReady(40)) {
       decoder.InputPaused();
-      break;
+      return;
     }
-    n = read(STDIN_FILENO, buffer, sizeof buffer);
-    if (n <= 0) {
-      inputEnded = true;
-      decoder.InputPaused();
-      break;
-    }
-    for (ssize_t i = 0; i < n; ++i) decoder.Feed(buffer[i]);
+    if (!ReadChunk()) return;
   }
 }
 

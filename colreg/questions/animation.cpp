@@ -25,13 +25,12 @@ int16_t SceneWake;
 
 bool InReview() { return MenuChoice == '2'; }
 
-void DiscardKeys() {
-  while (KeyPressed()) ReadKey();
-}
+namespace {
 
+// The frames alternate between the pages, so the text and, in the review, the answer band must
+// stand on both. Leaves page 1 active for the first frame.
 void OpenAnimatedQuestion(int variant) {
   ShowQuestionText(variant);
-  // The frames alternate between the pages, so the answer band must stand on both.
   if (InReview()) {
     ShowAnswerPair();
     SetActivePage(1);
@@ -41,7 +40,7 @@ void OpenAnimatedQuestion(int variant) {
   }
 }
 
-static void DrawBackground(int background) {
+void DrawBackground(int background) {
   SetColor(8);
   if (background == kOpenSea) {
     SetFillStyle(kSolidFill, 3);
@@ -52,7 +51,7 @@ static void DrawBackground(int background) {
 }
 
 // The steered vessel moves by the first phase that still applies at this step.
-static void FollowRule(const ScenePhase* phase) {
+void FollowRule(const ScenePhase* phase) {
   while (AnimStep > phase->lastStep) ++phase;
   SceneX = static_cast<int16_t>(SceneX + phase->dx);
   SceneY = static_cast<int16_t>(SceneY + phase->dy);
@@ -91,6 +90,13 @@ void PlayScene(const Scene& scene) {
   SetActivePage(0);
 }
 
+}  // namespace
+
+void PlayAnimatedQuestion(int variant, const Scene& scene) {
+  OpenAnimatedQuestion(variant);
+  PlayScene(scene);
+}
+
 std::string_view InLanguage(std::string_view russian, std::string_view english) {
   return Language == 'R' ? russian : english;
 }
@@ -103,6 +109,11 @@ void DrawCaption(int x, int y, std::string_view russian, std::string_view englis
 void DrawVessel(int fillColor, int heading, int x, int y, int wake) {
   SetFillStyle(kSolidFill, fillColor);
   DrawShipSymbol(heading, x, y, wake);
+}
+
+void DrawOwnVesselA() {
+  DrawVessel(kOwnColor, SceneHeading, SceneX, SceneY, SceneWake);
+  OutTextXY(SceneX, SceneY, "A");
 }
 
 void DrawOtherLabel(int x, int y, std::string_view label) {

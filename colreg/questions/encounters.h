@@ -35,20 +35,19 @@ struct Scene {
 
 // True while CONTROL shows the questions again (the pictures then play on).
 bool InReview();
-// Reads and drops every key that is waiting.
-void DiscardKeys();
-// The question text on both pages and, in the review, the answer band on both pages; leaves
-// page 1 active for the first frame.
-void OpenAnimatedQuestion(int variant);
-// Plays the scene: two opening frames in the test run, up to its step limit or a key in the
-// review. Ends with page 0 active and shown.
-void PlayScene(const Scene& scene);
+// An animated variant: the question text on both pages and, in the review, the answer band on
+// both pages; then the scene, two opening frames in the test run, up to its step limit or a key
+// in the review. Ends with page 0 active and shown.
+void PlayAnimatedQuestion(int variant, const Scene& scene);
 
-// Captions follow the interface language.
+// Captions and labels follow the interface language; DrawCaption writes them in white.
 std::string_view InLanguage(std::string_view russian, std::string_view english);
 void DrawCaption(int x, int y, std::string_view russian, std::string_view english);
 // A vessel symbol filled in the given colour (own vessel green 2, others yellow 14).
 void DrawVessel(int fillColor, int heading, int x, int y, int wake);
+// The steered own vessel at (SceneX, SceneY) with SceneHeading and SceneWake, labelled "A" in
+// the white that the symbol leaves.
+void DrawOwnVesselA();
 // A letter at another vessel, in dark grey: white would vanish on the yellow hull.
 void DrawOtherLabel(int x, int y, std::string_view label);
 // 0 until step `from`, then one more each step up to `to`: a vessel's offset while it turns.

@@ -23,39 +23,21 @@ constexpr bool kNoWay = false;
 
 void SetBox(int x, int y) { SetViewPort(x, y, x + 100, y + 100, true); }
 
-// Three arcs under the stern of a vessel making way.
-void LeftWake() {
-  Ellipse(18, 82, 240, 300, 10, 7);
-  Ellipse(16, 84, 250, 290, 10, 7);
-  Ellipse(14, 86, 260, 280, 10, 7);
-}
-void RightWake() {
-  Ellipse(82, 82, 240, 300, 10, 7);
-  Ellipse(84, 84, 250, 290, 10, 7);
-  Ellipse(86, 86, 260, 280, 10, 7);
-}
-void LeftMast() {
-  Line(40, 55, 40, 20);
-  Line(30, 25, 50, 25);
-}
-void RightMast() {
-  Line(60, 55, 60, 20);
-  Line(50, 25, 70, 25);
-}
-
 // The vessel's box again, in white: the wake if she is making way, then her mast and yard; her
 // signals follow in the same box.
 void LeftVessel(bool makingWay) {
   SetBox(LeftBoxX, 135);
   SetColor(15);
-  if (makingWay) LeftWake();
-  LeftMast();
+  if (makingWay) DrawVesselWake();
+  Line(40, 55, 40, 20);  // mast
+  Line(30, 25, 50, 25);  // yard
 }
 void RightVessel(bool makingWay) {
   SetBox(RightBoxX, RightBoxY);
   SetColor(15);
-  if (makingWay) RightWake();
-  RightMast();
+  if (makingWay) DrawVesselWakeMirror();
+  Line(60, 55, 60, 20);
+  Line(50, 25, 70, 25);
 }
 
 // Small day shapes of the three-quarter views.

@@ -41,16 +41,13 @@ void DrawDiamond(int x, int top) {
 
 void Frame1() {
   const int s = AnimStep;
-  SetColor(15);
-  OutTextXY(0, 188, InLanguage(" Ваше судно зеленое   !"_cp866, " Your vessel is green"_cp866));
-  SetColor(15);
+  DrawCaption(0, 188, " Ваше судно зеленое   !"_cp866, " Your vessel is green"_cp866);
   DrawVessel(kOtherColor, 180, 280 - s, 20, 1);
   DrawVessel(kOtherColor, 90, 250, 180 - s, 1);
   DrawVessel(kOwnColor, SceneHeading, SceneX + 20, 80, 0);  // the tow
   DrawVessel(kOwnColor, SceneHeading, SceneX + 70, 80, 1);  // the tug
-  Line(SceneX + 70, 80, SceneX + 70, 47);
-  Line(SceneX + 62, 51, SceneX + 78, 51);
-  Line(SceneX + 46, 80, SceneX + 56, 80);
+  DrawSignalMast(SceneX + 70, 80);
+  Line(SceneX + 46, 80, SceneX + 56, 80);  // towline
   DrawConeUp(SceneX + 78, 53, -1);
   DrawConeDown(SceneX + 78, 62, -1);
 }
@@ -86,8 +83,7 @@ void Frame4() {
   SetFillStyle(kXHatchFill, 7);
   FloodFill(s + 135, 80, 15);
   SetColor(8);
-  Line(s + 150, 80, s + 150, 47);
-  Line(s + 142, 51, s + 158, 51);
+  DrawSignalMast(s + 150, 80);
   DrawConeDown(s + 158, 58, -1);
   DrawConeUp(s + 158, 58, -1);
   DrawVessel(kOwnColor, SceneHeading, SceneX + 20, SceneY + 75, SceneWake);
@@ -205,8 +201,7 @@ constexpr Scene kScenes[11] = {
 void DrawQuestion11(int variant) {
   SetVisualPage(0);
   SetActivePage(0);
-  OpenAnimatedQuestion(variant);
-  PlayScene(kScenes[variant]);
+  PlayAnimatedQuestion(variant, kScenes[variant]);
 }
 
 }  // namespace colreg

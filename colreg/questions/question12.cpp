@@ -1,7 +1,6 @@
 // Question 12: open-water encounters between the own vessel "A" (green) and others (yellow),
 // each played on in the review so that the right manoeuvre can be watched.
 #include "colreg/questions/encounters.h"
-#include "colreg/questions/primitives.h"
 #include "colreg/questions/questions.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
@@ -14,11 +13,6 @@ namespace {
 
 void DrawGreenCaption(int x, int y) {
   DrawCaption(x, y, "Ваше судно зеленое !"_cp866, "Your vessel is green"_cp866);
-}
-
-void DrawOwnVessel() {
-  DrawVessel(kOwnColor, SceneHeading, SceneX, SceneY, SceneWake);
-  OutTextXY(SceneX, SceneY, "A");
 }
 
 // Crossing: the yellow vessel closes from the port bow; the own vessel, standing on, eases down.
@@ -50,7 +44,7 @@ void Frame3() {
   DrawCaption(450, 8, " Ваше судно зеленое   !"_cp866, "Your vessel is green"_cp866);
   DrawVessel(kOtherColor, 0, 170 + s, 50, 1);
   DrawOtherLabel(170 + s, 50, "B");
-  DrawOwnVessel();
+  DrawOwnVesselA();
 }
 
 // Crossing with the other on the starboard bow within a mile: the own vessel gives way by a
@@ -61,8 +55,7 @@ void Frame4() {
   DrawGreenCaption(140, 8);
   DrawVessel(kOtherColor, 180, 300 - 4 * s, 60, 1);
   DrawVessel(kOwnColor, SceneHeading, SceneX, SceneY, SceneWake);
-  SetColor(15);
-  OutTextXY(150, 80, InLanguage("< 1 мили"_cp866, "< 1 mile"));
+  DrawCaption(150, 80, "< 1 мили"_cp866, "< 1 mile");
 }
 
 // Overtaking a vessel that converges from the port bow: the overtaking own vessel still keeps
@@ -72,7 +65,7 @@ void Frame5() {
   DrawGreenCaption(450, 8);
   DrawVessel(kOtherColor, 350, 200 + 3 * s, 20 + 2 * s / 3, 1);
   DrawOtherLabel(200 + 3 * s, 20 + 2 * s / 3, "B");
-  DrawOwnVessel();
+  DrawOwnVesselA();
 }
 
 // Head-on at two miles: both alter course to starboard and pass port to port.
@@ -83,8 +76,7 @@ void Frame6() {
   DrawGreenCaption(450, 8);
   DrawVessel(kOtherColor, heading, 480 - 4 * s, 48 - turn, 1);
   DrawVessel(kOwnColor, SceneHeading, SceneX, SceneY, SceneWake);
-  SetColor(15);
-  OutTextXY(120, 80, InLanguage("Д = 2 мили"_cp866, "D = 2 mile"));
+  DrawCaption(120, 80, "Д = 2 мили"_cp866, "D = 2 mile");
 }
 
 // In doubt whether the vessel ahead meets end-on or crosses: assume head-on and go to starboard.
@@ -96,7 +88,7 @@ void Frame7() {
   DrawVessel(kOtherColor, 180, 420 - 3 * s, 60, 1);
   DrawVessel(kOtherColor, 140, 420 - 3 * s, 60, 1);
   DrawVessel(kOtherColor, 180, 350 - 2 * s, 20, 1);
-  DrawOwnVessel();
+  DrawOwnVesselA();
 }
 
 // One vessel right ahead on a reciprocal course and one crossing from the starboard bow: the two
@@ -109,7 +101,7 @@ void Frame8() {
   DrawGreenCaption(450, 48);
   DrawVessel(kOtherColor, heading, 450 - 2 * s, 80 - turn, 1);
   DrawVessel(kOtherColor, 140, 400 - 2 * s, 84 - 17 * s / 10, 1);
-  DrawOwnVessel();
+  DrawOwnVesselA();
 }
 
 // Crossing: the give-way vessel "B" takes way off and lets the own vessel pass ahead.
@@ -119,7 +111,7 @@ void Frame9() {
   DrawGreenCaption(0, 4);
   DrawVessel(kOtherColor, 225, 250 - run, 40 + run, -1);
   DrawOtherLabel(250 - run, 40 + run, "B");
-  DrawOwnVessel();
+  DrawOwnVesselA();
 }
 
 // Nearly end-on, the other a little to port: the own vessel goes to starboard to open out.
@@ -161,8 +153,7 @@ constexpr Scene kScenes[11] = {
 void DrawQuestion12(int variant) {
   SetVisualPage(0);
   SetActivePage(0);
-  OpenAnimatedQuestion(variant);
-  PlayScene(kScenes[variant]);
+  PlayAnimatedQuestion(variant, kScenes[variant]);
 }
 
 }  // namespace colreg

@@ -1,7 +1,6 @@
 // Question 13: sound and light signals of manoeuvring and in restricted visibility. Some variants
 // show the signals beside their options, some an encounter that the review plays on.
 #include "colreg/questions/encounters.h"
-#include "colreg/questions/primitives.h"
 #include "colreg/questions/question_text.h"
 #include "colreg/questions/questions.h"
 #include "colreg/questions/signal_rows.h"
@@ -14,24 +13,15 @@ using namespace platform;
 
 namespace {
 
-// The fog signals of options 1 to 4, each on its option's line from x 100.
+// The fog signals of options 1 to 4.
 void DrawFogSignalOptions() {
   constexpr std::string_view kSignals[4] = {"-..", "-...", "-", "--"};
   SetFillStyle(kSolidFill, 5);
-  for (int i = 1; i <= 4; ++i) {
-    SignalX = 100;
-    SignalY = static_cast<int16_t>(OptionY[i] + 8);
-    DrawSignal(kSignals[i - 1]);
-  }
+  DrawOptionSignals(kSignals);
 }
 
 void DrawGreenCaption() {
   DrawCaption(0, 2, " Ваше судно зеленое   !"_cp866, "Your vessel is green"_cp866);
-}
-
-void DrawOwnVessel() {
-  DrawVessel(kOwnColor, SceneHeading, SceneX, SceneY, SceneWake);
-  OutTextXY(SceneX, SceneY, "A");
 }
 
 // "B" closes from the port bow and does not give way: the own vessel sounds the doubt signal
@@ -41,7 +31,7 @@ void Frame3() {
   DrawGreenCaption();
   DrawVessel(kOtherColor, 225, 250 - s, s + 60, 1);
   DrawOtherLabel(250 - s, s + 60, "B");
-  DrawOwnVessel();
+  DrawOwnVesselA();
 }
 
 // A ferry crosses the channel ahead: the own vessel eases down and lets her pass.
@@ -63,24 +53,22 @@ void Frame9() {
   DrawGreenCaption();
   DrawVessel(kOtherColor, 10, 3 * s + 20, 130 - s, 1);
   DrawOtherLabel(3 * s + 20, 130 - s, "B");
-  SetColor(15);
-  OutTextXY(20, 100, InLanguage("Д = 5 каб"_cp866, "D = 5 kbt"));
-  DrawOwnVessel();
+  DrawCaption(20, 100, "Д = 5 каб"_cp866, "D = 5 kbt");
+  DrawOwnVesselA();
 }
 
 // Two vessels five miles off on either bow, unseen in fog: the own vessel reduces speed.
 void Frame10() {
   const int s = AnimStep;
-  SetColor(15);
-  OutTextXY(50, 60, InLanguage("Д = 5 миль"_cp866, "D = 5 miles"));
-  OutTextXY(50, 140, InLanguage("Д = 5 миль"_cp866, "D = 5 miles"));
+  DrawCaption(50, 60, "Д = 5 миль"_cp866, "D = 5 miles");
+  DrawCaption(50, 140, "Д = 5 миль"_cp866, "D = 5 miles");
   // Ten pixels left of where it would lose its last letter at the scene's right edge.
   DrawCaption(140, 2, "Ваше судно зеленое."_cp866, "Your vessel is green"_cp866);
   DrawVessel(kOtherColor, 315, 2 * s + 100, 2 * s + 20, 1);
   DrawOtherLabel(2 * s + 100, 2 * s + 20, "B");
   DrawVessel(kOtherColor, 45, 2 * s + 100, 180 - 2 * s, 1);
   DrawOtherLabel(2 * s + 100, 180 - 2 * s, "C");
-  DrawOwnVessel();
+  DrawOwnVesselA();
 }
 
 constexpr ScenePhase kRule3[] = {{14, 2, 0, 0, 1}, {kLastPhase, 2, 1, 330, 1}};
@@ -93,11 +81,6 @@ constexpr Scene kScene4 = {0, 60, 300, 260, 50, 7, 30, 80, 0, 1, Frame4, kRule4}
 constexpr Scene kScene9 = {0, 60, 300, 260, 50, kOpenSea, 200, 130, 90, 1, Frame9, kRule9};
 constexpr Scene kScene10 = {0, 60, 300, 260, 30, kOpenSea, 30, 100, 0, 1, Frame10, kRule10};
 
-void PlayEncounter(int variant, const Scene& scene) {
-  OpenAnimatedQuestion(variant);
-  PlayScene(scene);
-}
-
 }  // namespace
 
 void DrawQuestion13(int variant) {
@@ -109,16 +92,16 @@ void DrawQuestion13(int variant) {
       DrawFogSignalOptions();
       break;
     case 3:
-      PlayEncounter(variant, kScene3);
+      PlayAnimatedQuestion(variant, kScene3);
       break;
     case 4:
-      PlayEncounter(variant, kScene4);
+      PlayAnimatedQuestion(variant, kScene4);
       break;
     case 9:
-      PlayEncounter(variant, kScene9);
+      PlayAnimatedQuestion(variant, kScene9);
       break;
     case 10:
-      PlayEncounter(variant, kScene10);
+      PlayAnimatedQuestion(variant, kScene10);
       break;
     default:  // 2, 5, 6, 8: the text alone
       ShowQuestionText(variant);

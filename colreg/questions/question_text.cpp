@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "colreg/shell/shell.h"
 #include "colreg/shell/state.h"
+#include "colreg/shell/text_file.h"
 #include "platform/files.h"
 #include "platform/graph.h"
 
@@ -20,7 +22,6 @@ uint16_t OptionY[10];
 
 namespace {
 
-constexpr int kCtrlZ = 26;  // the old end-of-file mark of text files
 constexpr int kLineBuffer = 100;
 constexpr int kLineChars = kLineBuffer - 1;  // longer lines are cut
 constexpr int kMaxLines = 26;
@@ -29,48 +30,28 @@ constexpr int kFirstLineIndent = 19;  // line 1 is drawn from x 20, the others f
 
 std::FILE* File;
 
-int Peek() {
-  const int c = std::getc(File);
-  if (c != EOF) std::ungetc(c, File);
-  return c;
-}
-
-bool AtEnd() {
-  const int c = Peek();
-  return c == EOF || c == kCtrlZ;
-}
-
-// Files written on any system are read alike: CR LF, LF or CR ends a line.
-bool AtLineEnd() {
-  const int c = Peek();
-  return c == EOF || c == kCtrlZ || c == '\r' || c == '\n';
-}
-
+// One line end of any of the three kinds.
 void SkipLineEnd() {
   const int c = std::getc(File);
   if (c == '\r') {
-    if (Peek() == '\n') std::getc(File);
+    if (PeekChar(File) == '\n') std::getc(File);
   } else if (c != '\n' && c != EOF) {
     std::ungetc(c, File);
   }
-}
-
-void SkipBlanks() {
-  while (!AtEnd() && Peek() <= ' ') std::getc(File);
 }
 
 void FindBlock() {
   int dollars = 0;
   do {
     if (std::getc(File) == '$') ++dollars;
-    SkipBlanks();
-  } while (dollars < CurrentQuestion && !AtEnd());
+    SkipBlanks(File);
+  } while (dollars < CurrentQuestion && !AtTextEnd(File));
 }
 
 void CheckRead(int variant) {
   if (File != nullptr && !std::ferror(File)) return;
   char name[24];
-  std::snprintf(name, sizeof name, "MP\\MPPSS%c%d.pas", QuestionSet, variant);
+  FormatQuestionFileName(QuestionSet, variant, name);
   InputOutputError(name, File == nullptr ? "not open" : "read error");
 }
 
@@ -117,7 +98,7 @@ void ShowQuestionText(int variant) {
     std::memset(line, ' ', sizeof line);
     int x = 1;
     int column = 0;
-    while (!AtLineEnd()) {
+    while (!AtLineEnd(File)) {
       int c = std::getc(File);
       ++column;
       x += 8;

@@ -50,11 +50,7 @@ void DrawShipSymbol(int heading, int x, int y, int wake) {
   }
   SetLineStyle(kSolidLine, 0, kNormWidth);
 
-  // FillPoly fills with the current fill style; read it and set it again so that the caller's
-  // pattern and colour are the ones in force.
-  FillSettingsType fill{};
-  GetFillSettings(fill);
-  SetFillStyle(fill.pattern, fill.color);
+  // White edges, filled with the caller's fill style: the colour tells own vessel from others.
   const PointType hull[6] = {tip, bowEnd, sternStart, sternEnd, bowStart, tip};
   FillPoly(6, hull);
 }

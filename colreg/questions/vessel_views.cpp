@@ -12,7 +12,7 @@ using namespace platform;
 
 namespace {
 
-// Which form is being drawn; set by the four procedures below before they draw.
+// Which form is being drawn; set by the public procedures below before they draw.
 bool Mirrored = false;
 
 int X(int x) { return Mirrored ? 100 - x : x; }
@@ -29,6 +29,12 @@ void MirEllipse(int x, int y, int start, int end, int rx, int ry) {
 void MirFill(int x, int y, int border) { FloodFill(X(x), y, border); }
 void MirRectangle(int x1, int y1, int x2, int y2) {
   Rectangle(Mirrored ? X(x2) : x1, y1, Mirrored ? X(x1) : x2, y2);
+}
+
+void DrawWake() {
+  MirEllipse(18, 82, 240, 300, 10, 7);
+  MirEllipse(16, 84, 250, 290, 10, 7);
+  MirEllipse(14, 86, 260, 280, 10, 7);
 }
 
 void DrawStern() {
@@ -71,9 +77,7 @@ void DrawTowed() {
   MirEllipse(-2, 10, 297, 335, 70, 78);
   MirEllipse(0, 18, 295, 337, 65, 75);
   MirEllipse(112, 127, 115, 150, 119, 94);
-  MirEllipse(18, 82, 240, 300, 10, 7);  // wake
-  MirEllipse(16, 84, 250, 290, 10, 7);
-  MirEllipse(14, 86, 260, 280, 10, 7);
+  DrawWake();
   FillHull();
   MirLine(20, 80, 2, 100);  // towline
   DrawConeUp(X(30), 26, -1);
@@ -97,6 +101,14 @@ void DrawTowedVessel() {
 void DrawTowedVesselMirror() {
   Mirrored = true;
   DrawTowed();
+}
+void DrawVesselWake() {
+  Mirrored = false;
+  DrawWake();
+}
+void DrawVesselWakeMirror() {
+  Mirrored = true;
+  DrawWake();
 }
 
 }  // namespace colreg

@@ -9,5 +9,8 @@ void DrawPerspectiveVessel();
 void DrawPerspectiveVesselMirror();
 void DrawTowedVessel();
 void DrawTowedVesselMirror();
+// Three arcs under the stern of a vessel making way, in the drawing colour.
+void DrawVesselWake();
+void DrawVesselWakeMirror();
 
 }  // namespace colreg

@@ -3,26 +3,15 @@
 
 #include "colreg/shell/shell.h"
 #include "colreg/shell/state.h"
+#include "colreg/shell/text_file.h"
 #include "platform/files.h"
 
 namespace colreg {
 
 namespace {
 
-constexpr int kCtrlZ = 26;  // the old end-of-file mark of text files
 constexpr int kPassLength = 80;
 constexpr int kKeyRows = 19;  // room in AnswerKey; surplus digits beyond it are dropped
-
-int PeekKeyChar() {
-  const int c = std::getc(AnswerKeyFile);
-  if (c != EOF) std::ungetc(c, AnswerKeyFile);
-  return c;
-}
-
-bool AtLineEnd() {
-  const int c = PeekKeyChar();
-  return c == EOF || c == kCtrlZ || c == '\r' || c == '\n';
-}
 
 }  // namespace
 
@@ -31,7 +20,7 @@ void ReadAnswerKey() {
   int column = 1;
   for (;;) {
     // A pass reads at most one line's worth; a longer line goes on in the next pass.
-    for (int attempt = 0; attempt < kPassLength && !AtLineEnd(); ++attempt) {
+    for (int attempt = 0; attempt < kPassLength && !AtLineEnd(AnswerKeyFile); ++attempt) {
       const int c = std::getc(AnswerKeyFile);
       if (c < '0' || c > '9') continue;
       if (row <= kKeyRows) AnswerKey[row][column] = static_cast<char>(c);
@@ -40,14 +29,15 @@ void ReadAnswerKey() {
         ++row;
       }
     }
-    int next = PeekKeyChar();
-    while (next != EOF && next != kCtrlZ && next <= ' ') {
-      std::getc(AnswerKeyFile);
-      next = PeekKeyChar();
-    }
-    if (next == EOF || next == kCtrlZ) break;
+    SkipBlanks(AnswerKeyFile);
+    if (AtTextEnd(AnswerKeyFile)) break;
   }
   if (std::ferror(AnswerKeyFile)) platform::InputOutputError("MP\\answers1.pas", "read error");
+}
+
+char ShownRightAnswer(int question, int variant) {
+  const char digit = AnswerKey[question][variant];
+  return digit == 0 ? ' ' : digit;
 }
 
 }  // namespace colreg

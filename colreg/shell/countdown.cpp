@@ -1,5 +1,5 @@
-// The countdown of a test run: it advances only while a key is awaited, one second for each
-// change of the clock's second.
+// Waiting for keys: the countdown of a test run advances only while a key is awaited, one second
+// for each change of the clock's second.
 #include "colreg/shell/shell.h"
 #include "colreg/shell/state.h"
 #include "platform/cp866.h"
@@ -53,6 +53,10 @@ void WaitKeyTimed() {
   // A key that came in as the time ran out is still the candidate's; otherwise the end of the
   // time arrives as Esc, so it ends the run like the candidate's own Esc.
   LastKey = KeyPressed() ? static_cast<char>(ReadKey()) : static_cast<char>(kKeyEsc);
+}
+
+void DiscardKeys() {
+  while (KeyPressed()) ReadKey();
 }
 
 }  // namespace colreg

@@ -25,7 +25,6 @@ int RunMain() {
   FrameDelay = 100;
   Language = RussianStart ? 'R' : 'E';
   StartUp();
-  TicketColumn = 1;
   FirstQuestion = 1;
   LastQuestion = kQuestionCount;
   ShuffleTickets();

@@ -21,9 +21,6 @@ constexpr std::string_view kLogName = "PRINT.PAS";
 // An empty line, the header (52 characters) and fourteen lines of 38, each with CR LF.
 constexpr int kBlockSize = 2 + 54 + kQuestionCount * 40;
 
-// A key entry the key file never filled has no digit to show; a blank keeps the log text.
-char KeyShown(char digit) { return digit == 0 ? ' ' : digit; }
-
 }  // namespace
 
 void WriteResultsLog() {
@@ -37,7 +34,7 @@ void WriteResultsLog() {
   for (int q = 1; q <= kQuestionCount; ++q) {
     const int v = TicketTable[q][TicketColumn];
     size += std::snprintf(block + size, sizeof block - size, "%8d.    %5d  -  %5c  -  %5c\r\n", q,
-                          v, Answers[q], KeyShown(AnswerKey[q][v]));
+                          v, Answers[q], ShownRightAnswer(q, v));
   }
 
   if (std::fwrite(block, 1, size, ResultsLog) != static_cast<size_t>(size) ||

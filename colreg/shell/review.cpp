@@ -49,10 +49,8 @@ void ShowAnswerPair() {
   OutCaptionAndDigit(53, 6, russian ? "ВАШ ОТВЕТ - "_cp866 : "YOUR answer: "_cp866,
                      Answers[CurrentQuestion]);
   SetViewPort(300, 262, 465, 280, true);
-  const char right = AnswerKey[CurrentQuestion][v];
-  // A key entry the key file never filled: show a blank rather than a control character.
   OutCaptionAndDigit(53, 6, russian ? "ПРАВИЛЬНО - "_cp866 : "TRUE answer: "_cp866,
-                     right == 0 ? ' ' : right);
+                     ShownRightAnswer(CurrentQuestion, v));
   SetViewPort(0, 0, 639, 240, true);
 }
 
@@ -65,15 +63,10 @@ void RunReview() {
   // The candidate's answers in yellow in the answer row, on both pages like the strip below
   // them, so that the moving pictures do not make them flicker.
   SetColor(14);
-  ViewPortType saved{};
-  GetViewSettings(saved);
   for (int page : {1, 0}) {
     SetActivePage(page);
-    SetViewPort(191, 280, 639, 300, true);
-    for (int q = FirstQuestion; q <= LastQuestion; ++q)
-      OutTextXY(24 * q, 8, std::string_view(&Answers[q], 1));
+    for (int q = FirstQuestion; q <= LastQuestion; ++q) ShowAnswerInRow(q);
   }
-  SetViewPort(saved.x1, saved.y1, saved.x2, saved.y2, saved.clip);
 
   for (int p = 1; p <= kQuestionCount; ++p) {
     const int q = QuestionAtPosition(p);
@@ -88,7 +81,7 @@ void RunReview() {
     LastKey = static_cast<char>(ReadKey());
     if (LastKey == static_cast<char>(kKeyEsc)) return;
     Delay(kAfterKeyPause);
-    while (KeyPressed()) ReadKey();
+    DiscardKeys();
   }
 }
 

@@ -17,10 +17,15 @@ namespace {
 constexpr int kValueColumn = 22;  // every caption is 21 characters long
 constexpr int kMaxMinutes = 30;
 
-// Reads one key of a stepping loop (an arrow counts as one key); false for Enter.
-bool StepKey() {
+// Reads one key into LastKey: an arrow or other extended key counts as one, by its scan code.
+void ReadOneKey() {
   LastKey = static_cast<char>(ReadKey());
   if (LastKey == 0) LastKey = static_cast<char>(ReadKey());
+}
+
+// Reads one key of a stepping loop; false for Enter.
+bool StepKey() {
+  ReadOneKey();
   return LastKey != static_cast<char>(kKeyEnter);
 }
 
@@ -49,8 +54,7 @@ void ChooseLanguage() {
   ClearDevice();
   OutTextXY(50, 0, "ENGLISH(E)");
   OutTextXY(50, 20, "RUSHIAN(R)");
-  LastKey = static_cast<char>(ReadKey());
-  if (LastKey == 0) LastKey = static_cast<char>(ReadKey());
+  ReadOneKey();
   const char chosen = LastKey == 'R' || LastKey == 'r' ? 'R' : 'E';
   if (OpenQuestionSet(chosen == 'R' ? '_' : '-')) {
     Language = chosen;

@@ -7,13 +7,18 @@ namespace colreg {
 
 void StartUp();
 void ReadAnswerKey();  // AnswerKeyFile -> AnswerKey
-void ShuffleTickets();
-int RunMain();  // the whole program: start-up, the main loop, EXIT
+// The right answer to a question's variant as the log and the review show it: a blank where the
+// key file left the entry unfilled, rather than a control character.
+char ShownRightAnswer(int question, int variant);
+void ShuffleTickets();  // new tickets, the next TEST on column 1
+int RunMain();          // the whole program: start-up, the main loop, EXIT
 
 // Opens the ten question files of a set ('-' English, '_' Russian) in place of the current
 // ones. Either every file of the new set opened and the set is in force, or nothing changed
 // and the answer is false.
 bool OpenQuestionSet(char set);
+// The data-directory name of a question file, "MP\MPPSS-7.pas" for variant 7 of the English set.
+void FormatQuestionFileName(char set, int variant, char (&name)[24]);
 // The missing-files text in the given language ('R' Russian, else English).
 std::string_view MissingFilesMessage(char language);
 // Graphics as at start-up; a screen that cannot be had ends the program.
@@ -26,10 +31,15 @@ void ShowTitleScreen();
 
 void RunTest();
 void SelectAnswer();
+// Answers[question] in its place in the answer row, in the drawing colour, on the active page;
+// keeps the caller's viewport.
+void ShowAnswerInRow(int question);
 void WaitKeyTimed();
-bool TickCountdown();   // false when this call found the time over
-void TwoDigits(int n);  // TensDigit, UnitsDigit of n (0..59)
-void DrawTestHelpBar();
+// Reads and drops every key that is waiting: keys typed ahead must not answer what comes next.
+void DiscardKeys();
+bool TickCountdown();    // false when this call found the time over
+void TwoDigits(int n);   // TensDigit, UnitsDigit of n (0..59)
+void DrawTestHelpBar();  // leaves viewport (0,0)-(639,320)
 // The question of the ticket on screen: CurrentQuestion with its variant in TicketColumn.
 void ShowCurrentQuestion();
 // The question at position p (1..14) of the run, or 0 when the run skips that position:
@@ -41,8 +51,8 @@ void ScoreTicket();
 void ShowPassed();
 void ShowWrongQuestions();
 void RunReview();
-void ShowAnswerPair();  // the answer band of CurrentQuestion; leaves viewport (0,0)-(639,240)
-void DrawReviewHelpBar();
+void ShowAnswerPair();     // the answer band of CurrentQuestion; leaves viewport (0,0)-(639,240)
+void DrawReviewHelpBar();  // leaves viewport (0,0)-(639,320)
 // The framed light-magenta band at y 320..339 that both help bars write on, drawn on the active
 // page; leaves its viewport and drawing colour 15.
 void OpenHelpBand();

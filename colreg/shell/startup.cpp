@@ -22,7 +22,7 @@ constexpr int kCannotWriteLogExit = 1;
 
 std::FILE* OpenQuestionFile(char set, int variant) {
   char name[24];
-  std::snprintf(name, sizeof name, "MP\\MPPSS%c%d.pas", set, variant);
+  FormatQuestionFileName(set, variant, name);
   return std::fopen(ResolveDataPath(name).c_str(), "rb");
 }
 
@@ -46,6 +46,10 @@ void OpenResultsLog() {
 }
 
 }  // namespace
+
+void FormatQuestionFileName(char set, int variant, char (&name)[24]) {
+  std::snprintf(name, sizeof name, "MP\\MPPSS%c%d.pas", set, variant);
+}
 
 std::string_view MissingFilesMessage(char language) {
   // Both texts name the English set's pattern, whichever set is missing.

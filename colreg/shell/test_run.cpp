@@ -66,6 +66,14 @@ void DrawTestHelpBar() {
   SetViewPort(0, 0, 639, 320, true);
 }
 
+void ShowAnswerInRow(int question) {
+  ViewPortType saved{};
+  GetViewSettings(saved);
+  SetViewPort(191, 280, 639, 300, true);
+  OutTextXY(24 * question, 8, std::string_view(&Answers[question], 1));
+  SetViewPort(saved.x1, saved.y1, saved.x2, saved.y2, saved.clip);
+}
+
 void SelectAnswer() {
   const int count = OptionCount == 0 ? 1 : OptionCount;
   bool armed = false;
@@ -115,22 +123,17 @@ void SelectAnswer() {
 
   SetColor(15);
   Answers[CurrentQuestion] = SelectedAnswer;
-  ViewPortType saved{};
-  GetViewSettings(saved);
-  SetViewPort(191, 280, 639, 300, true);
-  OutTextXY(24 * CurrentQuestion, 8, std::string_view(&SelectedAnswer, 1));
-  SetViewPort(saved.x1, saved.y1, saved.x2, saved.y2, saved.clip);
+  ShowAnswerInRow(CurrentQuestion);
 }
 
 void RunTest() {
-  while (KeyPressed()) ReadKey();  // keys typed at the title screen answer nothing
+  DiscardKeys();  // keys typed at the title screen answer nothing
   LastKey = ' ';
 
   for (int page = 0; page <= 1; ++page) {
     SetActivePage(page);
     ClearDevice();
     DrawTestHelpBar();
-    SetViewPort(0, 0, 639, 320, true);
     SetColor(15);
     OutTextXY(452, 267, Language == 'R' ? "ТАЙМЕР:"_cp866 : "TIMER: "_cp866);
   }

@@ -1,5 +1,6 @@
 // Question 9: under-keel clearance, the fairway of reservoirs, and the signs and lights by
 // which a bridge marks its spans for the vessels passing under it.
+#include "inland/questions/picture_panels.h"
 #include "inland/questions/question_layouts.h"
 #include "inland/questions/questions.h"
 #include "inland/shell/shell.h"

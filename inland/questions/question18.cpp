@@ -1,4 +1,5 @@
 // Question 18: which of four pictures shows the buoy or shore sign that the headline names.
+#include "inland/questions/picture_panels.h"
 #include "inland/questions/question_layouts.h"
 #include "inland/questions/questions.h"
 #include "inland/shell/shell.h"
@@ -13,8 +14,6 @@ using namespace inland::layouts;
 
 namespace {
 
-void SetPanelViewPort(int k) { SetViewPort(PanelX(k), 40, PanelX(k) + 150, 240, true); }
-
 // The answer is a panel, chosen by the frames of the answer entry.
 void StartPanels(std::span<const TextLine> headline) {
   AnswerMode = 2;
@@ -27,7 +26,7 @@ void ShowMarkPanels(std::span<const TextLine> headline, const int8_t (&kinds)[4]
   StartPanels(headline);
   for (int k = 1; k <= 4; ++k) {
     SetPanelViewPort(k);
-    Rectangle(5, 5, 145, 195);
+    DrawPanelFrame();
     DrawNavigationMark(kinds[k - 1]);
     DrawNavigationMark(16);
   }

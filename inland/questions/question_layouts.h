@@ -65,7 +65,4 @@ void DrawElements(void (*drawer)(int), const int8_t (&elements)[N]) {
 // The picture at the left of the answer box; it stands 40 pixels below the top of the panel.
 inline void SetPictureViewPort() { platform::SetViewPort(0, 40, 150, 240, true); }
 
-// Screen x of the left edge of picture panel k (1..4): the answer frames stand 160 apart.
-constexpr int PanelX(int k) { return 160 * (k - 1); }
-
 }  // namespace inland::layouts

@@ -1,5 +1,6 @@
 // The four signs shown on bridges over the fairway, each on a panel of its own whose top-left
 // corner on the screen is the pen (SignalX, SignalY).
+#include "inland/questions/picture_panels.h"
 #include "inland/questions/primitives.h"
 #include "platform/graph.h"
 
@@ -12,7 +13,7 @@ namespace {
 // The panel becomes the viewport and stays so, for the caller to number it afterwards.
 void OpenSignPanel() {
   SetViewPort(SignalX, SignalY, SignalX + 150, SignalY + 200, true);
-  Rectangle(5, 5, 145, 195);
+  DrawPanelFrame();
 }
 
 // The shape is outlined in the current colour, which is white wherever the panels are used.

@@ -4,18 +4,12 @@
 
 #include <cstdint>
 
+#include "inland/questions/picture_panels.h"
 #include "inland/questions/primitives.h"
 #include "platform/graph.h"
 
 namespace inland::panels {
 
-// Screen x of the left edge of panel k; the answer frames of mode 2 stand 160 pixels apart.
-constexpr int PanelX(int k) { return 160 * (k - 1); }
-
-inline void SetPanelViewPort(int k) {
-  platform::SetViewPort(PanelX(k), 40, PanelX(k) + 150, 240, true);
-}
-inline void DrawPanelFrame() { platform::Rectangle(5, 5, 145, 195); }
 inline void DrawWaterline() { platform::Line(5, 170, 145, 170); }
 
 // One light of a panel. Colour 0 ends a panel's list (no light is drawn in black); kSidesMark

@@ -10,15 +10,10 @@ namespace inland {
 
 using namespace platform;
 
-namespace {
-
-// One character of the time line, drawn where its place is.
-void DrawDigit(int x, int digit) {
+void DrawTimeDigit(int x, int digit) {
   const char text[1] = {static_cast<char>('0' + digit)};
   OutTextXY(x, 250, std::string_view(text, 1));
 }
-
-}  // namespace
 
 void ShowTicketQuestion(int variant) {
   using QuestionProcedure = void (*)(int);
@@ -42,12 +37,12 @@ void RunExam() {
   SetColor(15);
   OutTextXY(10, 250, "ВРЕМЯ НА ОТВЕТЫ:     мин."_cp866);
   if (AnswerMinutes >= 10) {
-    DrawDigit(150, 1);
-    DrawDigit(160, AnswerMinutes % 10);
+    DrawTimeDigit(150, 1);
+    DrawTimeDigit(160, AnswerMinutes % 10);
   } else {
-    DrawDigit(160, AnswerMinutes);
+    DrawTimeDigit(160, AnswerMinutes);
   }
-  DrawDigit(560, 0);
+  DrawTimeDigit(560, 0);
   OutTextXY(490, 250, "ВРЕМЯ:     мин."_cp866);
 
   int hour = 0, minute = 0, second = 0, hundredths = 0;

@@ -20,13 +20,12 @@ void CountMinute() {
   SetColor(15);
   SetLineStyle(kSolidLine, 0, 0);
   const int count = ElapsedMinutes + 1;
-  if (count == 10 && test) OutTextXY(550, 250, "1");
-  const char digit[1] = {static_cast<char>('0' + count % 10)};
+  if (count == 10 && test) DrawTimeDigit(550, 1);
   SetViewPort(560, 245, 570, 260, true);
   if (test) ClearViewPort();
   SetViewPort(0, 0, 639, 280, true);
   if (test) {
-    OutTextXY(560, 250, std::string_view(digit, 1));
+    DrawTimeDigit(560, count % 10);
     ++ElapsedMinutes;
   }
   TickTaken = true;

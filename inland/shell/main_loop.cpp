@@ -18,11 +18,9 @@ int RunMain() {
     ShowTitleScreen();
     switch (MenuChoice) {
       case '1':
-        // The column advances before use, so a fresh shuffle's column 1 is served last.
-        if (++TicketColumn > kVariantCount) {
-          ShuffleTickets();
-          TicketColumn = 1;
-        }
+        // The column advances before use: after the shuffle of the start-up or of the settings
+        // the first TEST takes column 2; a shuffle for columns used up serves column 1 at once.
+        if (++TicketColumn > kVariantCount) ShuffleTickets();
         RunExam();
         ScoreTicket();
         if (Passed) {

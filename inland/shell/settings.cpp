@@ -13,13 +13,9 @@ namespace {
 
 constexpr int kValueColumn = 22;
 
-void ShowValue(int row, long value) {
-  GotoXY(kValueColumn, row);
-  ClrEol();
-  Write(value);
-}
-
-void ShowValue(int row, std::string_view value) {
+// A number or a word, in place of the value shown before.
+template <typename Value>
+void ShowValue(int row, Value value) {
   GotoXY(kValueColumn, row);
   ClrEol();
   Write(value);
@@ -64,10 +60,8 @@ void RunSettings() {
 
     if (random) {
       ShuffleTickets();
-      TicketColumn = 1;
     } else {
-      for (int q = 1; q <= kQuestionCount; ++q)
-        for (int c = 1; c <= kVariantCount; ++c) TicketTable[q][c] = static_cast<uint8_t>(c);
+      OrderTickets();
       TicketColumn = 1;
       StepUntilEnter(3, "    BAPИAHT(1-10):   "_cp866, TicketColumn, kVariantCount);
       // The next TEST advances the column before it uses it.

@@ -7,13 +7,16 @@ void StartUp();
 void ReadAnswerKey();    // from the open key file; used by StartUp
 void ReadSettingsKey();  // SettingsKey from INLAND_EXAM_SETTINGS_KEY, or its default
 void OpenGraphics();     // InitGraph; without a screen the program ends with the driver message
-void ShuffleTickets();
-int RunMain();  // the whole program: start-up, the main loop, EXIT
+void OrderTickets();     // column c of every question serves variant c
+void ShuffleTickets();   // every row mixed on its own; TicketColumn back to 1
+int RunMain();           // the whole program: start-up, the main loop, EXIT
 
 void ShowTitleScreen();
 void DrawTitleScreen();  // everything of the title screen but the menu bar's highlight
 
 void RunExam();
+// One digit 0..9 of the time line, drawn where its place is (x of the digit, the line's y).
+void DrawTimeDigit(int x, int digit);
 // Draws question CurrentQuestion in the given variant with its own procedure.
 void ShowTicketQuestion(int variant);
 void EnterAnswer(int mode);

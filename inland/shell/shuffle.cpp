@@ -1,9 +1,14 @@
-// Shuffling the ticket table: each question's row of variants is mixed on its own.
+// The ticket table: in order, or shuffled with each question's row of variants mixed on its own.
 #include "inland/shell/shell.h"
 #include "inland/shell/state.h"
 #include "platform/crt.h"
 
 namespace inland {
+
+void OrderTickets() {
+  for (int q = 1; q <= kQuestionCount; ++q)
+    for (int c = 1; c <= kVariantCount; ++c) TicketTable[q][c] = static_cast<uint8_t>(c);
+}
 
 void ShuffleTickets() {
   for (int q = 1; q <= kQuestionCount; ++q) {

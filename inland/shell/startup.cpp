@@ -84,8 +84,7 @@ void StartUp() {
   OpenGraphics();
 
   MenuChoice = '0';
-  for (int q = 1; q <= kQuestionCount; ++q)
-    for (int c = 1; c <= kVariantCount; ++c) TicketTable[q][c] = static_cast<uint8_t>(c);
+  OrderTickets();
 
   Randomize();
   for (int q = 1; q <= kQuestionCount; ++q) Answers[q] = '?';

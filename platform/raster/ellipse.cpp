@@ -51,18 +51,6 @@ void WalkQuadrant(int rx, int ry, Visit visit) {
 
 int NormalizeDegrees(int angle) { return ((angle % 360) + 360) % 360; }
 
-void PlotWide(const Canvas& canvas, int x, int y, bool horizontal, const LinePen& pen) {
-  canvas.Plot(x, y, pen.color);
-  if (pen.thickness < 3) return;
-  if (horizontal) {
-    canvas.Plot(x, y - 1, pen.color);
-    canvas.Plot(x, y + 1, pen.color);
-  } else {
-    canvas.Plot(x - 1, y, pen.color);
-    canvas.Plot(x + 1, y, pen.color);
-  }
-}
-
 }  // namespace
 
 ArcPoint PointOnEllipse(int cx, int cy, int rx, int ry, int angle) {
@@ -119,14 +107,14 @@ void DrawEllipseArc(const Canvas& canvas, int cx, int cy, int rx, int ry, int st
     const int quadrants[4][2] = {{x, y}, {-x, y}, {-x, -y}, {x, -y}};
     for (int i = 0; i < 4; ++i)
       if (touched[i] && inRange(quadrants[i][0], quadrants[i][1]))
-        PlotWide(canvas, cx + quadrants[i][0], cy - quadrants[i][1], horizontal, pen);
+        PlotPenPoint(canvas, cx + quadrants[i][0], cy - quadrants[i][1], horizontal, pen);
   });
   // The exact end points, so that an arc meets the lines drawn to its reported end points.
   if (!full) {
     const ArcPoint a = PointOnEllipse(cx, cy, rx, ry, startAngle);
     const ArcPoint b = PointOnEllipse(cx, cy, rx, ry, startAngle + span);
-    PlotWide(canvas, a.x, a.y, true, pen);
-    PlotWide(canvas, b.x, b.y, true, pen);
+    PlotPenPoint(canvas, a.x, a.y, true, pen);
+    PlotPenPoint(canvas, b.x, b.y, true, pen);
   }
 }
 

@@ -10,23 +10,11 @@ void DrawLine(const Canvas& canvas, int x1, int y1, int x2, int y2, const LinePe
   const int sx = x1 < x2 ? 1 : -1;
   const int sy = y1 < y2 ? 1 : -1;
   const bool xMajor = dx >= dy;
-  const bool thick = pen.thickness >= 3;
   int err = dx - dy;
   int x = x1;
   int y = y1;
   for (int step = 0;; ++step) {
-    if ((pen.pattern >> (15 - (step & 15))) & 1) {
-      canvas.Plot(x, y, pen.color);
-      if (thick) {
-        if (xMajor) {
-          canvas.Plot(x, y - 1, pen.color);
-          canvas.Plot(x, y + 1, pen.color);
-        } else {
-          canvas.Plot(x - 1, y, pen.color);
-          canvas.Plot(x + 1, y, pen.color);
-        }
-      }
-    }
+    if ((pen.pattern >> (15 - (step & 15))) & 1) PlotPenPoint(canvas, x, y, xMajor, pen);
     if (x == x2 && y == y2) break;
     const int e2 = 2 * err;
     if (e2 > -dy) {

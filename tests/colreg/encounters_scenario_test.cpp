@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/colreg/colreg_key_scripts.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -38,18 +39,10 @@ fs::path TaggedWorkDir() {
   return dir;
 }
 
-std::string Repeat(const std::string& key, int times) {
-  std::string s;
-  for (int i = 0; i < times; ++i) s += key + " ";
-  return s;
-}
-
 // From the title screen: VARIANTS in the given language, 30 minutes, fixed tickets of one
 // variant and the question range first..last.
 std::string Settings(const std::string& languageKey, int variant, int first, int last) {
-  return "Right Right Enter " + languageKey + " Enter Enter " + Repeat("Space", variant - 1) +
-         "Enter " + Repeat("Space", first - 1) + "Enter " + Repeat("Space", (last + 14) % 14) +
-         "Enter ";
+  return colreg_scripts::Settings(languageKey, 30, variant, first, last);
 }
 
 ScenarioResult RunEncounter(const std::string& script, bool russianBuild = false) {

@@ -12,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/colreg/colreg_key_scripts.h"
 #include "tests/support/scenario.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using colreg_scripts::Repeat;
+using colreg_scripts::Settings;
 using exam_test::RunScenario;
 using exam_test::ScenarioOptions;
 using exam_test::ScenarioResult;
@@ -50,29 +53,6 @@ fs::path TaggedWorkDir() {
   for (int q = 1; q <= 14; ++q) key += "2222222222\r\n";
   WriteFile(dir / "MP" / "answers1.pas", key);
   return dir;
-}
-
-std::string Repeat(const std::string& key, int times) {
-  std::string s;
-  for (int i = 0; i < times; ++i) s += key + " ";
-  return s;
-}
-
-// How many steps bring a value from `from` to `to` when after `highest` comes 1.
-int Steps(int from, int to, int highest) { return (to - from + highest) % highest; }
-
-// From the menu: VARIANTS, the language key, then the settings. Fixed tickets (variant >= 1)
-// or random ones (variant 0); the range is stepped from its start values 1 and 14.
-std::string Settings(const std::string& languageKey, int minutes, int variant, int first = 1,
-                     int last = 14) {
-  std::string s = "Right Right Enter " + languageKey + " ";
-  s += Repeat("Space", Steps(30, minutes, 30)) + "Enter ";
-  if (variant == 0) return s + "Space Enter ";
-  s += "Enter ";
-  s += Repeat("Space", Steps(1, variant, 10)) + "Enter ";
-  s += Repeat("Space", Steps(1, first, 14)) + "Enter ";
-  s += Repeat("Space", Steps(14, last, 14)) + "Enter ";
-  return s;
 }
 
 // The first line of question q, variant v of a set, as the trace shows it.

@@ -208,7 +208,7 @@ TEST_F(VesselElements, MotorVesselRedLightsOnTheOutline) {
 
 // The cyan water floods the panel around the raft but must stop at its outline and lights.
 TEST_F(VesselElements, RaftStaysDarkGreyOnCyanWater) {
-  inland::panels::SetPanelViewPort(2);
+  inland::SetPanelViewPort(2);
   SetColor(15);
   for (int element : {1, 2, 4, 5, 7, 8, 10, 11}) DrawRaftElement(element);
   struct Point {

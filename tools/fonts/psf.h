@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp866.h"
+
 namespace fontgen {
 
 struct PsfFont {
@@ -81,16 +83,8 @@ inline PsfFont ReadPsf(const std::string& path) {
           ++at;
           continue;
         }
-        char32_t u = d[at];
-        int len = 1;
-        if (u >= 0xF0)
-          u &= 0x07, len = 4;
-        else if (u >= 0xE0)
-          u &= 0x0F, len = 3;
-        else if (u >= 0xC0)
-          u &= 0x1F, len = 2;
-        for (int k = 1; k < len && at + k < d.size(); ++k) u = (u << 6) | (d[at + k] & 0x3F);
-        at += len;
+        const char32_t u =
+            platform::DecodeUtf8(reinterpret_cast<const char*>(d.data()), d.size(), at);
         if (!inSequence) font.byUnicode.emplace(u, static_cast<int>(g));
       }
       ++at;

@@ -1,0 +1,33 @@
+// Reading the data files as the old editors wrote them, and as any system writes them now: a
+// Ctrl-Z ends the text, and CR LF, LF or CR ends a line.
+#pragma once
+
+#include <cstdio>
+
+namespace colreg {
+
+inline constexpr int kCtrlZ = 26;
+
+// The next character, left in the file; EOF at its end.
+inline int PeekChar(std::FILE* file) {
+  const int c = std::getc(file);
+  if (c != EOF) std::ungetc(c, file);
+  return c;
+}
+
+inline bool AtTextEnd(std::FILE* file) {
+  const int c = PeekChar(file);
+  return c == EOF || c == kCtrlZ;
+}
+
+inline bool AtLineEnd(std::FILE* file) {
+  const int c = PeekChar(file);
+  return c == EOF || c == kCtrlZ || c == '\r' || c == '\n';
+}
+
+// Blanks, tabs, line ends and other control characters up to the next text or the text's end.
+inline void SkipBlanks(std::FILE* file) {
+  while (!AtTextEnd(file) && PeekChar(file) <= ' ') std::getc(file);
+}
+
+}  // namespace colreg
