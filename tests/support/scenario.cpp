@@ -1,10 +1,10 @@
 #include "tests/support/scenario.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <png.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -33,9 +33,7 @@ std::vector<std::string> ScenarioResult::Lines(const std::string& prefix) const 
   return out;
 }
 bool ScenarioResult::Has(const std::string& line) const { return Find(line) >= 0; }
-bool ScenarioResult::HasPrefix(const std::string& prefix) const {
-  return FindPrefix(prefix) >= 0;
-}
+bool ScenarioResult::HasPrefix(const std::string& prefix) const { return FindPrefix(prefix) >= 0; }
 int ScenarioResult::Count(const std::string& line) const {
   int n = 0;
   for (const auto& l : trace) n += l == line;

@@ -12,7 +12,7 @@ namespace exam_test {
 struct ScenarioOptions {
   std::string dataSet;  // "inland" or "colreg": which folder of data/ to copy (empty: none)
   std::string seed = "1";
-  std::string clock;  // EXAM_CLOCK, empty for the default
+  std::string clock;                                     // EXAM_CLOCK, empty for the default
   std::vector<std::pair<std::string, std::string>> env;  // further variables
 };
 
@@ -40,8 +40,7 @@ std::filesystem::path MakeWorkDir(const std::string& dataSet);
 // Runs `program` (a path) with the key script in `workDir` (made fresh from options.dataSet
 // when empty).
 ScenarioResult RunScenario(const std::string& program, const std::string& keyScript,
-                           const ScenarioOptions& options,
-                           std::filesystem::path workDir = {});
+                           const ScenarioOptions& options, std::filesystem::path workDir = {});
 
 std::string InlandExamPath();
 std::string ColregTestPath();
