@@ -8,11 +8,16 @@
 
 #include "colreg/shell/shell.h"
 #include "colreg/shell/state.h"
-#include "colreg/shell/text_file.h"
+#include "common/text_file.h"
 #include "platform/files.h"
 #include "platform/graph.h"
 
 namespace colreg {
+
+using common::AtLineEnd;
+using common::AtTextEnd;
+using common::PeekChar;
+using common::SkipBlanks;
 
 using namespace platform;
 

@@ -1,38 +1,16 @@
 // The answer key: every digit of "MP\answers1.pas" in file order, question-major.
+#include "common/answer_key.h"
+
 #include <cstdio>
 
 #include "colreg/shell/shell.h"
 #include "colreg/shell/state.h"
-#include "colreg/shell/text_file.h"
-#include "platform/files.h"
 
 namespace colreg {
 
-namespace {
-
-constexpr int kPassLength = 80;
-constexpr int kKeyRows = 19;  // room in AnswerKey; surplus digits beyond it are dropped
-
-}  // namespace
-
 void ReadAnswerKey() {
-  int row = 1;
-  int column = 1;
-  for (;;) {
-    // A pass reads at most one line's worth; a longer line goes on in the next pass.
-    for (int attempt = 0; attempt < kPassLength && !AtLineEnd(AnswerKeyFile); ++attempt) {
-      const int c = std::getc(AnswerKeyFile);
-      if (c < '0' || c > '9') continue;
-      if (row <= kKeyRows) AnswerKey[row][column] = static_cast<char>(c);
-      if (++column > kVariantCount) {
-        column = 1;
-        ++row;
-      }
-    }
-    SkipBlanks(AnswerKeyFile);
-    if (AtTextEnd(AnswerKeyFile)) break;
-  }
-  if (std::ferror(AnswerKeyFile)) platform::InputOutputError("MP\\answers1.pas", "read error");
+  // Rows 15 to 19 have room for surplus digits, which no question uses.
+  common::ReadAnswerDigits(AnswerKeyFile, AnswerKey, 19, "MP\\answers1.pas");
 }
 
 char ShownRightAnswer(int question, int variant) {

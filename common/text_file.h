@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace colreg {
+namespace common {
 
 inline constexpr int kCtrlZ = 26;
 
@@ -30,4 +30,4 @@ inline void SkipBlanks(std::FILE* file) {
   while (!AtTextEnd(file) && PeekChar(file) <= ' ') std::getc(file);
 }
 
-}  // namespace colreg
+}  // namespace common
