@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "common/highlight_box.h"
 #include "platform/crt.h"
 #include "platform/graph.h"
 
@@ -15,19 +16,13 @@ namespace {
 constexpr int kItemWidth = 100;
 constexpr int kLastOffset = 300;
 
+// The item's box in light red; the white label letters keep their colour.
 void DrawHighlight(int offset) {
-  SetColor(15);
-  Rectangle(100 + offset, 285, 200 + offset, 299);
-  SetFillStyle(kSolidFill, 12);
-  // The white label letters bound the fill, so they stay readable on the red.
-  FloodFill(101 + offset, 286, 15);
+  DrawHighlightBox(100 + offset, 285, 200 + offset, 299, 101 + offset, 286, 12);
 }
 
 void EraseHighlight(int offset) {
-  SetColor(7);
-  SetFillStyle(kSolidFill, 7);
-  FloodFill(101 + offset, 286, 15);
-  Rectangle(100 + offset, 285, 200 + offset, 299);
+  EraseHighlightBox(100 + offset, 285, 200 + offset, 299, 101 + offset, 286);
 }
 
 }  // namespace

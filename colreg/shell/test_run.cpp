@@ -5,6 +5,7 @@
 #include "colreg/questions/question_text.h"
 #include "colreg/shell/shell.h"
 #include "colreg/shell/state.h"
+#include "common/highlight_box.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/graph.h"
@@ -86,10 +87,7 @@ void SelectAnswer() {
       break;
     int x = 0, y = 0;
     BoxCorner(x, y);
-    SetColor(15);
-    Rectangle(x, y, x + 25, y + 16);
-    SetFillStyle(kSolidFill, 3);
-    FloodFill(x + 2, y + 2, 15);
+    common::DrawHighlightBox(x, y, x + 25, y + 16, x + 2, y + 2, 3);
 
     WaitKeyTimed();
     if (LastKey == static_cast<char>(kKeyEsc)) armed = true;
@@ -98,10 +96,7 @@ void SelectAnswer() {
     LastKey = static_cast<char>(ReadKey());
     if (!IsArrow(LastKey)) continue;
 
-    SetColor(7);
-    SetFillStyle(kSolidFill, 7);
-    FloodFill(x + 2, y + 2, 15);
-    Rectangle(x, y, x + 25, y + 16);
+    common::EraseHighlightBox(x, y, x + 25, y + 16, x + 2, y + 2);
     const auto scan = static_cast<uint8_t>(LastKey);
     if (scan == kScanRight || scan == kScanDown) {
       ++SelectedOption;

@@ -1,4 +1,5 @@
 // The answer entry: any key but Enter and Esc moves the highlight one option on.
+#include "common/highlight_box.h"
 #include "inland/shell/shell.h"
 #include "inland/shell/state.h"
 #include "platform/crt.h"
@@ -22,17 +23,13 @@ void NextOption(int step) {
 }
 
 void HighlightBox(int x0) {
-  SetColor(15);
-  Rectangle(x0, 85 + SelectionOffset, x0 + 25, 101 + SelectionOffset);
-  SetFillStyle(kSolidFill, 3);
-  FloodFill(x0 + 1, 89 + SelectionOffset, 15);
+  const int y = 85 + SelectionOffset;
+  common::DrawHighlightBox(x0, y, x0 + 25, y + 16, x0 + 1, y + 4, 3);
 }
 
 void UnhighlightBox(int x0) {
-  SetColor(7);
-  SetFillStyle(kSolidFill, 7);
-  FloodFill(x0 + 1, 89 + SelectionOffset, 15);
-  Rectangle(x0, 85 + SelectionOffset, x0 + 25, 101 + SelectionOffset);
+  const int y = 85 + SelectionOffset;
+  common::EraseHighlightBox(x0, y, x0 + 25, y + 16, x0 + 1, y + 4);
 }
 
 void DrawFrame(int color) {
