@@ -77,8 +77,7 @@ class EncounterPictures : public ::testing::TestWithParam<Case> {
  protected:
   static void SetUpTestSuite() {
     (void)kHeadless;
-    platform::InitGraph(platform::kEgaDriver, platform::kEgaHiMode, "");
-    ASSERT_EQ(platform::GraphResult(), 0);
+    ASSERT_TRUE(exam_test::OpenHeadlessScreen());
   }
 
   void SetUp() override {

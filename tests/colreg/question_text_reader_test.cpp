@@ -14,13 +14,11 @@
 #include "colreg/shell/state.h"
 #include "platform/graph.h"
 #include "platform/surface.h"
+#include "tests/support/scenario.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// These tests draw in memory; the backend is chosen at the first platform call.
-const int kHeadless = setenv("EXAM_VIDEO", "headless", 0);
 
 struct Option {
   int x, y;
@@ -39,11 +37,7 @@ struct Shown {
 
 class QuestionTextReader : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    (void)kHeadless;
-    platform::InitGraph(platform::kEgaDriver, platform::kEgaHiMode, "");
-    ASSERT_EQ(platform::GraphResult(), 0);
-  }
+  static void SetUpTestSuite() { ASSERT_TRUE(exam_test::OpenHeadlessScreen()); }
 
   void SetUp() override {
     colreg::ResetState();

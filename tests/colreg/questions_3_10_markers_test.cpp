@@ -14,13 +14,11 @@
 #include "colreg/shell/state.h"
 #include "platform/graph.h"
 #include "platform/surface.h"
+#include "tests/support/scenario.h"
 
 namespace {
 
 using namespace platform;
-
-// These tests draw in memory; the backend is chosen at the first platform call.
-const int kHeadless = setenv("EXAM_VIDEO", "headless", 0);
 
 const std::string kMp = std::string(EXAM_DATA_DIR) + "/colreg/MP/";
 
@@ -102,11 +100,7 @@ std::string AnswerLine(int question) {
 
 class Questions3To10 : public ::testing::TestWithParam<Case> {
  protected:
-  static void SetUpTestSuite() {
-    (void)kHeadless;
-    InitGraph(kEgaDriver, kEgaHiMode, "");
-    ASSERT_EQ(GraphResult(), 0);
-  }
+  static void SetUpTestSuite() { ASSERT_TRUE(exam_test::OpenHeadlessScreen()); }
 
   void SetUp() override {
     const Case c = GetParam();

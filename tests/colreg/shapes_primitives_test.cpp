@@ -10,13 +10,11 @@
 #include "colreg/shell/state.h"
 #include "platform/graph.h"
 #include "platform/surface.h"
+#include "tests/support/scenario.h"
 
 namespace {
 
 using namespace platform;
-
-// These tests draw in memory; the backend is chosen at the first platform call.
-const int kHeadless = setenv("EXAM_VIDEO", "headless", 0);
 
 constexpr int kCyan = 3;
 constexpr int kDarkGrey = 8;
@@ -24,11 +22,7 @@ constexpr int kWhite = 15;
 
 class ShapesPrimitives : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    (void)kHeadless;
-    InitGraph(kEgaDriver, kEgaHiMode, "");
-    ASSERT_EQ(GraphResult(), 0);
-  }
+  static void SetUpTestSuite() { ASSERT_TRUE(exam_test::OpenHeadlessScreen()); }
 
   void SetUp() override {
     colreg::ResetState();

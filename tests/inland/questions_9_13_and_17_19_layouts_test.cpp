@@ -15,6 +15,7 @@
 #include "inland/shell/state.h"
 #include "platform/graph.h"
 #include "platform/surface.h"
+#include "tests/support/scenario.h"
 
 namespace {
 
@@ -92,9 +93,7 @@ int Step(int mode) { return mode == 2 ? 160 : mode == 3 ? 15 : 30; }
 class AnswerLayouts : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("EXAM_VIDEO", "headless", 0);
-    InitGraph(kEgaDriver, kEgaHiMode, "");
-    ASSERT_EQ(GraphResult(), 0);
+    ASSERT_TRUE(exam_test::OpenHeadlessScreen());
     for (int digit = 1; digit <= 6; ++digit) digits_[digit] = ReferenceGlyph('0' + digit);
   }
   void TearDown() override { CloseGraph(); }

@@ -10,6 +10,7 @@
 #include "inland/shell/shell.h"
 #include "inland/shell/state.h"
 #include "platform/graph.h"
+#include "tests/support/scenario.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ using namespace inland;
 class SignalRows : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("EXAM_VIDEO", "headless", 0);
-    InitGraph(kEgaDriver, kEgaHiMode, "");
-    ASSERT_EQ(GraphResult(), 0);
+    ASSERT_TRUE(exam_test::OpenHeadlessScreen());
     ClearDevice();
     SetViewPort(0, 0, 639, 280, true);
     AnswerMode = 1;

@@ -11,6 +11,7 @@
 #include "inland/questions/primitives.h"
 #include "platform/graph.h"
 #include "platform/surface.h"
+#include "tests/support/scenario.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ struct Point {
 class SignsElements : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("EXAM_VIDEO", "headless", 0);
-    InitGraph(kEgaDriver, kEgaHiMode, "");
-    ASSERT_EQ(GraphResult(), 0);
+    ASSERT_TRUE(exam_test::OpenHeadlessScreen());
     SetViewPort(0, 0, kScreenWidth - 1, kScreenHeight - 1, true);
     SetColor(15);
   }

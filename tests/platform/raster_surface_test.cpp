@@ -14,6 +14,7 @@
 #include "platform/graph.h"
 #include "platform/surface.h"
 #include "platform/trace.h"
+#include "tests/support/scenario.h"
 
 namespace {
 
@@ -21,11 +22,7 @@ using namespace platform;
 
 class SurfaceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    setenv("EXAM_VIDEO", "headless", 0);
-    InitGraph(kEgaDriver, kEgaHiMode, "");
-    ASSERT_EQ(GraphResult(), 0);
-  }
+  void SetUp() override { ASSERT_TRUE(exam_test::OpenHeadlessScreen()); }
   void TearDown() override { CloseGraph(); }
 
   static PagePixels& Rendered() {

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/graph.h"
 #include "platform/surface.h"
 
 extern char** environ;
@@ -131,6 +132,17 @@ ScenarioResult RunScenario(const std::string& program, const std::string& keyScr
   r.standardError = ReadWhole(err);
   r.standardOutput = ReadWhole(out);
   return r;
+}
+
+// The tests draw in memory whichever of them touches the platform first: the backend is chosen
+// at the first platform call of the process.
+const int kHeadlessByDefault = setenv("EXAM_VIDEO", "headless", 0);
+
+bool OpenHeadlessScreen() {
+  (void)kHeadlessByDefault;
+  setenv("EXAM_VIDEO", "headless", 0);
+  platform::InitGraph(platform::kEgaDriver, platform::kEgaHiMode, "");
+  return platform::GraphResult() == 0;
 }
 
 std::vector<int> ReadSnapshot(const fs::path& pngPath, int& width, int& height) {

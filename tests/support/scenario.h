@@ -47,6 +47,11 @@ std::string ColregTestPath();
 std::string ColregTestRuPath();
 std::filesystem::path DataDir();
 
+// For tests that draw in memory: picks the headless backend (unless the environment chose one
+// already; the backend is fixed at the first platform call) and opens the graphics screen.
+// True when it opened.
+bool OpenHeadlessScreen();
+
 // Reads a PNG snapshot into colour indices of the EGA palette (-1 for a colour not in it).
 std::vector<int> ReadSnapshot(const std::filesystem::path& png, int& width, int& height);
 
