@@ -4,6 +4,7 @@
 
 #include "colreg/shell/shell.h"
 #include "colreg/shell/state.h"
+#include "common/answer_text.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/graph.h"
@@ -15,15 +16,6 @@ using namespace platform;
 namespace {
 
 constexpr int kAfterKeyPause = 500;  // ms; a held-down key must not race through the review
-
-// Caption and one answer character, as one text.
-void OutCaptionAndDigit(int x, int y, std::string_view caption, char digit) {
-  char text[24];
-  const size_t n = caption.size() < sizeof text - 1 ? caption.size() : sizeof text - 1;
-  caption.copy(text, n);
-  text[n] = digit;
-  OutTextXY(x, y, std::string_view(text, n + 1));
-}
 
 }  // namespace
 
@@ -46,11 +38,11 @@ void ShowAnswerPair() {
   SetFillStyle(kSolidFill, 13);
   FloodFill(0, 0, 15);
   SetViewPort(0, 262, 165, 280, true);
-  OutCaptionAndDigit(53, 6, russian ? "ВАШ ОТВЕТ - "_cp866 : "YOUR answer: "_cp866,
-                     Answers[CurrentQuestion]);
+  common::OutCaptionAndAnswer(53, 6, russian ? "ВАШ ОТВЕТ - "_cp866 : "YOUR answer: "_cp866,
+                              Answers[CurrentQuestion]);
   SetViewPort(300, 262, 465, 280, true);
-  OutCaptionAndDigit(53, 6, russian ? "ПРАВИЛЬНО - "_cp866 : "TRUE answer: "_cp866,
-                     ShownRightAnswer(CurrentQuestion, v));
+  common::OutCaptionAndAnswer(53, 6, russian ? "ПРАВИЛЬНО - "_cp866 : "TRUE answer: "_cp866,
+                              ShownRightAnswer(CurrentQuestion, v));
   SetViewPort(0, 0, 639, 240, true);
 }
 

@@ -1,4 +1,5 @@
 // CONTROL: the wrongly answered questions of the last TEST again, with both answers.
+#include "common/answer_text.h"
 #include "inland/shell/shell.h"
 #include "inland/shell/state.h"
 #include "platform/cp866.h"
@@ -9,19 +10,6 @@ namespace inland {
 
 using namespace platform;
 
-namespace {
-
-// A label followed by one answer character, as one string for the trace and the screen.
-void DrawAnswer(std::string_view label, char answer) {
-  char text[32];
-  const std::size_t n = label.size() < sizeof text - 1 ? label.size() : sizeof text - 1;
-  label.copy(text, n);
-  text[n] = answer;
-  OutTextXY(53, 10, std::string_view(text, n + 1));
-}
-
-}  // namespace
-
 void ShowAnswerPair() {
   const int q = CurrentQuestion;
   SetViewPort(0, 240, 639, 260, true);
@@ -30,12 +18,12 @@ void ShowAnswerPair() {
   SetFillStyle(kSolidFill, 13);
   FloodFill(0, 0, 15);
   SetViewPort(0, 240, 160, 260, true);
-  DrawAnswer("ВАШ ОТВЕТ - "_cp866, Answers[q]);
+  common::OutCaptionAndAnswer(53, 10, "ВАШ ОТВЕТ - "_cp866, Answers[q]);
   SetViewPort(300, 240, 460, 260, true);
   // A key entry the key file never filled is code 0: shown as the blank it looks like, so that no
   // control character reaches the trace.
   const char right = AnswerKey[q][TicketTable[q][TicketColumn]];
-  DrawAnswer("ПРАВИЛЬНО - "_cp866, right == 0 ? ' ' : right);
+  common::OutCaptionAndAnswer(53, 10, "ПРАВИЛЬНО - "_cp866, right == 0 ? ' ' : right);
   SetViewPort(0, 0, 639, 240, true);
   WaitKeyTimed();
   if (LastKey == kKeyEsc) CurrentQuestion = LastQuestion;
