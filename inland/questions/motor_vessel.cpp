@@ -59,9 +59,7 @@ void DrawMotorVesselElement(int element) {
     default:
       break;
   }
-  // Every element leaves the white pen, since the next outline is drawn in the current colour.
-  SetColor(15);
-  SetFillStyle(kSolidFill, 15);
+  LeaveWhitePen();
 }
 
 }  // namespace inland

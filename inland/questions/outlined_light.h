@@ -1,5 +1,5 @@
-// A light of the tug and motor-vessel side views: a circle of radius 5 in the current colour,
-// filled with the current fill style up to white.
+// Shared by the tug and motor-vessel side views. A light: a circle of radius 5 in the current
+// colour, filled with the current fill style up to white.
 #pragma once
 
 #include "platform/graph.h"
@@ -9,6 +9,13 @@ namespace inland {
 inline void DrawOutlinedLight(int x, int y) {
   platform::Circle(x, y, 5);
   platform::FloodFill(x, y, 15);
+}
+
+// Every side-view element leaves the white pen, since the next outline is drawn in the current
+// colour.
+inline void LeaveWhitePen() {
+  platform::SetColor(15);
+  platform::SetFillStyle(platform::kSolidFill, 15);
 }
 
 }  // namespace inland

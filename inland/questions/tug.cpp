@@ -115,9 +115,7 @@ void DrawTugElement(int element) {
     default:
       break;
   }
-  // Every element leaves the white pen, since the next outline is drawn in the current colour.
-  SetColor(15);
-  SetFillStyle(kSolidFill, 15);
+  LeaveWhitePen();
 }
 
 }  // namespace inland
