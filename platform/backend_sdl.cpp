@@ -62,6 +62,13 @@ constexpr ControlKey kControlKeys[] = {
 // The sound libraries SDL loads report a missing sound card on standard error. A machine
 // without sound runs silently, so their complaints are kept off the user's terminal while the
 // device is sought.
+#ifdef _WIN32
+// Windows' sound drivers say nothing there (and a windowed program may have no standard error).
+class QuietStandardError {
+ public:
+  QuietStandardError() {}
+};
+#else
 class QuietStandardError {
  public:
   QuietStandardError() {
@@ -83,6 +90,7 @@ class QuietStandardError {
  private:
   int saved_ = -1;
 };
+#endif
 
 class WindowBackend final : public Backend {
  public:
@@ -161,8 +169,9 @@ class WindowBackend final : public Backend {
   TimeOfDay Now() override {
     timeval now{};
     gettimeofday(&now, nullptr);
+    const time_t seconds = now.tv_sec;  // a narrower type on Windows
     tm local{};
-    localtime_r(&now.tv_sec, &local);
+    localtime_r(&seconds, &local);
     return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(now.tv_usec / 10000)};
   }
 
@@ -239,6 +248,9 @@ class WindowBackend final : public Backend {
   // A desktop session names its display; without one SDL would try a console driver that can
   // take over the machine's screen, or print errors about Wayland to the user's terminal.
   static bool DisplayNamed() {
+#ifdef _WIN32
+    return true;  // a Windows program always runs on a desktop
+#endif
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
       if (const char* value = std::getenv(name); value != nullptr && *value != '\0') return true;
     return false;

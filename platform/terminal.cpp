@@ -1,8 +1,10 @@
 #include "terminal.h"
 
+#ifndef _WIN32
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -111,6 +113,8 @@ std::string TerminalText(std::string_view cp866Text, bool newLine) {
   return out;
 }
 
+// The Windows console and the message box: terminal_windows.cpp.
+#ifndef _WIN32
 namespace terminal {
 
 namespace {
@@ -199,5 +203,6 @@ int NextKey() {
 bool InputEnded() { return inputEnded && !decoder.HasKey(); }
 
 }  // namespace terminal
+#endif
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 // The results log "PRINT.PAS": one block per TEST ticket, on disk as soon as the run ends, so
 // that a power cut or a closed window loses no ticket already answered.
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -40,9 +38,7 @@ void WriteResultsLog() {
   if (std::fwrite(block, 1, size, ResultsLog) != static_cast<size_t>(size) ||
       std::fflush(ResultsLog) != 0)
     InputOutputError(kLogName, std::strerror(errno));
-  // Some files (a pipe, a device) cannot be synced; everything else must reach the disk now.
-  if (fsync(fileno(ResultsLog)) != 0 && errno != EINVAL && errno != EROFS)
-    InputOutputError(kLogName, std::strerror(errno));
+  if (!SyncToDisk(ResultsLog)) InputOutputError(kLogName, std::strerror(errno));
 }
 
 }  // namespace colreg

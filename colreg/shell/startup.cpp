@@ -1,6 +1,5 @@
 // Start-up: the answer key, the question-file set of the build, the results log, graphics and
 // the first state of the tables.
-#include <unistd.h>
 
 #include <cstdio>
 
@@ -30,7 +29,7 @@ std::FILE* OpenQuestionFile(char set, int variant) {
 void FlushAndCloseLog() {
   if (ResultsLog == nullptr) return;
   std::fflush(ResultsLog);
-  fsync(fileno(ResultsLog));
+  SyncToDisk(ResultsLog);
   std::fclose(ResultsLog);
   ResultsLog = nullptr;
 }

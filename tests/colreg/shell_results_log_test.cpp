@@ -22,7 +22,7 @@ class ResultsLogBlock : public ::testing::Test {
   void SetUp() override {
     colreg::ResetState();
     path_ = fs::temp_directory_path() / ("colreg_log_" + std::to_string(::getpid()) + ".pas");
-    colreg::ResultsLog = std::fopen(path_.c_str(), "wb");
+    colreg::ResultsLog = std::fopen(path_.string().c_str(), "wb");
     ASSERT_NE(colreg::ResultsLog, nullptr);
   }
 

@@ -1,10 +1,7 @@
 #include "tests/support/scenario.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <png.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,8 +12,7 @@
 
 #include "platform/graph.h"
 #include "platform/surface.h"
-
-extern char** environ;
+#include "tests/support/system.h"
 
 namespace exam_test {
 
@@ -92,8 +88,7 @@ ScenarioResult RunScenario(const std::string& program, const std::string& keyScr
   }
 
   std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    std::string s = *e;
+  for (const std::string& s : CurrentEnvironment()) {
     if (s.rfind("EXAM_", 0) == 0 || s.rfind("INLAND_EXAM_", 0) == 0) continue;
     env.push_back(s);
   }
@@ -104,28 +99,11 @@ ScenarioResult RunScenario(const std::string& program, const std::string& keyScr
   if (!options.seed.empty()) env.push_back("EXAM_SEED=" + options.seed);
   if (!options.clock.empty()) env.push_back("EXAM_CLOCK=" + options.clock);
   for (const auto& [k, v] : options.env) env.push_back(k + "=" + v);
-  std::vector<char*> envp;
-  for (auto& s : env) envp.push_back(s.data());
-  envp.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  // The program runs in the working directory: change there in the child only.
-  std::string shell = "cd '" + workDir.string() + "' && exec '" + program + "'";
-  char* argv[] = {const_cast<char*>("/bin/sh"), const_cast<char*>("-c"), shell.data(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, "/bin/sh", &actions, nullptr, argv, envp.data()) != 0) {
-    posix_spawn_file_actions_destroy(&actions);
+  r.exitCode = RunProgram(program, workDir, env, out, err);
+  if (r.exitCode < 0) {
     ADD_FAILURE() << "cannot start " << program;
     return r;
   }
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 
   std::istringstream lines(ReadWhole(trace));
   for (std::string l; std::getline(lines, l);) r.trace.push_back(l);
@@ -136,11 +114,11 @@ ScenarioResult RunScenario(const std::string& program, const std::string& keyScr
 
 // The tests draw in memory whichever of them touches the platform first: the backend is chosen
 // at the first platform call of the process.
-const int kHeadlessByDefault = setenv("EXAM_VIDEO", "headless", 0);
+const bool kHeadlessByDefault = (SetEnv("EXAM_VIDEO", "headless", false), true);
 
 bool OpenHeadlessScreen() {
   (void)kHeadlessByDefault;
-  setenv("EXAM_VIDEO", "headless", 0);
+  SetEnv("EXAM_VIDEO", "headless", false);
   platform::InitGraph(platform::kEgaDriver, platform::kEgaHiMode, "");
   return platform::GraphResult() == 0;
 }
@@ -151,7 +129,7 @@ std::vector<int> ReadSnapshot(const fs::path& pngPath, int& width, int& height) 
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, pngPath.c_str())) return out;
+  if (!png_image_begin_read_from_file(&image, pngPath.string().c_str())) return out;
   image.format = PNG_FORMAT_RGB;
   std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return out;
