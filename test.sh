@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test: once as built, once with AddressSanitizer
-# and UndefinedBehaviorSanitizer. Benchmarks are built (not run) so that they keep compiling.
+# and UndefinedBehaviorSanitizer, and once cross-built for Windows under Wine. Benchmarks are
+# built (not run) so that they keep compiling.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 jobs="$(nproc)"
@@ -13,3 +14,4 @@ cmake -S "$here" -B "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DEXAM_SANIT
       -DEXAM_BUILD_BENCH=OFF >/dev/null
 cmake --build "$here/build-sanitize" -j"$jobs"
 ctest --test-dir "$here/build-sanitize" --output-on-failure -j"$jobs"
+bash "$here/tools/test-windows.sh"

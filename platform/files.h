@@ -8,8 +8,9 @@
 
 namespace platform {
 
-// "VP\\VVP-1" -> "VP/VVP-1" relative to the working directory; where no file of exactly that
-// name exists, a name that differs only in letter case (each path component) is taken.
+// "VP\\VVP-1" -> "VP/VVP-1" (Windows: "VP\\VVP-1") relative to the working directory; where no
+// file of exactly that name exists, a name that differs only in letter case (each path
+// component) is taken.
 std::string ResolveDataPath(std::string_view dosPath);
 
 // Passes what has been written to `file` (already flushed from the C library's buffer) on to the

@@ -2,7 +2,8 @@
 # Installs what building, running and testing need (Debian; run as root or through sudo).
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
-          libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux hershey-fonts-data)
+          libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux hershey-fonts-data
+          g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 xvfb)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,9 +1,12 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "tests/support/system.h"
 
@@ -11,9 +14,9 @@ extern char** environ;
 
 namespace exam_test {
 
-int RunProgram(const std::string& program, const std::filesystem::path& workDir,
-               const std::vector<std::string>& env, const std::filesystem::path& out,
-               const std::filesystem::path& err) {
+uint32_t StartProgram(const std::string& program, const std::filesystem::path& workDir,
+                      const std::vector<std::string>& env, const std::filesystem::path& out,
+                      const std::filesystem::path& err) {
   std::vector<std::string> envCopy = env;
   std::vector<char*> envp;
   for (auto& s : envCopy) envp.push_back(s.data());
@@ -30,11 +33,35 @@ int RunProgram(const std::string& program, const std::filesystem::path& workDir,
   pid_t pid = 0;
   const int started = posix_spawn(&pid, "/bin/sh", &actions, nullptr, argv, envp.data());
   posix_spawn_file_actions_destroy(&actions);
-  if (started != 0) return -1;
+  return started == 0 ? static_cast<uint32_t>(pid) : 0;
+}
+
+std::optional<int> WaitForProgram(uint32_t id, int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   int status = 0;
-  waitpid(pid, &status, 0);
+  for (;;) {
+    const pid_t ended = waitpid(static_cast<pid_t>(id), &status, timeoutMs < 0 ? 0 : WNOHANG);
+    if (ended == static_cast<pid_t>(id)) break;
+    if (ended < 0) return -1;
+    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
+
+void StopProgram(uint32_t id) {
+  kill(static_cast<pid_t>(id), SIGKILL);
+  WaitForProgram(id, -1);
+}
+
+int RunProgram(const std::string& program, const std::filesystem::path& workDir,
+               const std::vector<std::string>& env, const std::filesystem::path& out,
+               const std::filesystem::path& err) {
+  const uint32_t id = StartProgram(program, workDir, env, out, err);
+  return id == 0 ? -1 : *WaitForProgram(id, -1);
+}
+
+const bool kFileNamesIgnoreCase = false;
 
 std::vector<std::string> CurrentEnvironment() {
   std::vector<std::string> env;

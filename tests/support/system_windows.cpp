@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <map>
 
 #include "tests/support/system.h"
 
@@ -33,11 +34,18 @@ HANDLE InheritedFile(const std::filesystem::path& path, bool write) {
                      write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// The process handles of the started programs, kept until they are waited for: the handle
+// keeps the exit code after the program has ended.
+std::map<uint32_t, HANDLE>& StartedPrograms() {
+  static std::map<uint32_t, HANDLE> programs;
+  return programs;
+}
+
 }  // namespace
 
-int RunProgram(const std::string& program, const std::filesystem::path& workDir,
-               const std::vector<std::string>& env, const std::filesystem::path& out,
-               const std::filesystem::path& err) {
+uint32_t StartProgram(const std::string& program, const std::filesystem::path& workDir,
+                      const std::vector<std::string>& env, const std::filesystem::path& out,
+                      const std::filesystem::path& err) {
   std::wstring block;  // "NAME=value\0" each, and one more "\0"
   for (const auto& e : env) block += Wide(e) + L'\0';
   block += L'\0';
@@ -56,14 +64,40 @@ int RunProgram(const std::string& program, const std::filesystem::path& workDir,
                      workDir.c_str(), &startup, &process);
   for (HANDLE h : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
     if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
-  if (!started) return -1;
-  WaitForSingleObject(process.hProcess, INFINITE);
-  DWORD code = 0;
-  GetExitCodeProcess(process.hProcess, &code);
+  if (!started) return 0;
   CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  StartedPrograms()[process.dwProcessId] = process.hProcess;
+  return process.dwProcessId;
+}
+
+std::optional<int> WaitForProgram(uint32_t id, int timeoutMs) {
+  const auto found = StartedPrograms().find(id);
+  if (found == StartedPrograms().end()) return -1;
+  const DWORD waited =
+      WaitForSingleObject(found->second, timeoutMs < 0 ? INFINITE : static_cast<DWORD>(timeoutMs));
+  if (waited != WAIT_OBJECT_0) return std::nullopt;
+  DWORD code = 0;
+  GetExitCodeProcess(found->second, &code);
+  CloseHandle(found->second);
+  StartedPrograms().erase(found);
   return static_cast<int>(code);
 }
+
+void StopProgram(uint32_t id) {
+  const auto found = StartedPrograms().find(id);
+  if (found == StartedPrograms().end()) return;
+  TerminateProcess(found->second, 1);
+  WaitForProgram(id, -1);
+}
+
+int RunProgram(const std::string& program, const std::filesystem::path& workDir,
+               const std::vector<std::string>& env, const std::filesystem::path& out,
+               const std::filesystem::path& err) {
+  const uint32_t id = StartProgram(program, workDir, env, out, err);
+  return id == 0 ? -1 : *WaitForProgram(id, -1);
+}
+
+const bool kFileNamesIgnoreCase = true;
 
 std::vector<std::string> CurrentEnvironment() {
   std::vector<std::string> env;
