@@ -17,7 +17,7 @@ constexpr int kBlinkCycle = 120;
 
 void CountMinute() {
   const bool test = MenuChoice == '1';
-  SetColor(15);
+  SetColor(kWhite);
   SetLineStyle(kSolidLine, 0, 0);
   const int count = ElapsedMinutes + 1;
   if (count == 10 && test) DrawTimeDigit(550, 1);
@@ -29,8 +29,8 @@ void CountMinute() {
     ++ElapsedMinutes;
   }
   TickTaken = true;
-  if (AnswerMode == 2) {
-    SetColor(13);
+  if (AnswerMode == AnswerLayout::kPicturePanels) {
+    SetColor(kLightMagenta);
     SetLineStyle(kSolidLine, 0, kThickWidth);
   }
 }
@@ -39,12 +39,12 @@ void FlashQuestion14Lights() {
   if (CurrentQuestion != 14) return;
   const int variant = TicketTable[14][TicketColumn];
   if (variant == 4) {
-    FlashingLight(14, 75, 110, 5, BlinkCounter);
-    FlashingLight(14, 235, 110, 5, BlinkCounter);
-    FlashingLight(14, 395, 110, 5, BlinkCounter);
+    FlashingLight(kYellow, 75, 110, 5, BlinkCounter);
+    FlashingLight(kYellow, 235, 110, 5, BlinkCounter);
+    FlashingLight(kYellow, 395, 110, 5, BlinkCounter);
   } else if (variant == 9) {
-    FlashingLight(9, 235, 110, 5, BlinkCounter);
-    FlashingLight(9, 555, 110, 5, BlinkCounter);
+    FlashingLight(kLightBlue, 235, 110, 5, BlinkCounter);
+    FlashingLight(kLightBlue, 555, 110, 5, BlinkCounter);
   }
 }
 
@@ -55,7 +55,7 @@ void EndOfTime() {
     NoSound();
     Delay(200);
   }
-  SetColor(15);
+  SetColor(kWhite);
   OutTextXY(5, 270, "ВАШЕ ВРЕМЯ ОКОНЧИЛОСЬ !!!  "_cp866);
   DrawPressSpaceBar();
   ReadKey();
