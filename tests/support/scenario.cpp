@@ -95,9 +95,12 @@ ScenarioResult RunScenario(const std::string& program, const std::string& keyScr
   for (char** e = environ; *e; ++e) {
     std::string s = *e;
     if (s.rfind("EXAM_", 0) == 0 || s.rfind("INLAND_EXAM_", 0) == 0) continue;
+    if (options.withoutScreen && (s.rfind("DISPLAY=", 0) == 0 || s.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+                                  s.rfind("SDL_VIDEODRIVER=", 0) == 0))
+      continue;
     env.push_back(s);
   }
-  env.push_back("EXAM_VIDEO=headless");
+  if (!options.withoutScreen) env.push_back("EXAM_VIDEO=headless");
   env.push_back("EXAM_KEYS=" + keys.string());
   env.push_back("EXAM_TRACE=" + trace.string());
   env.push_back("EXAM_SNAP_DIR=" + r.snapDir.string());

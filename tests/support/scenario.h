@@ -14,6 +14,8 @@ struct ScenarioOptions {
   std::string seed = "1";
   std::string clock;                                     // EXAM_CLOCK, empty for the default
   std::vector<std::pair<std::string, std::string>> env;  // further variables
+  // Neither the headless harness nor a display: the program finds no graphics screen.
+  bool withoutScreen = false;
 };
 
 struct ScenarioResult {
