@@ -70,7 +70,7 @@ void ShowQuestion16(int variant) {
       break;
     case 3: {
       using enum tug::Element;
-      OutTextXY(1, 20, "       16).  ОГНИ НА ПАРУСНОМ СУДНЕ ДЛИНОЙ НЕ ИЕНЕЕ 20 М ?"_cp866);
+      OutTextXY(1, 20, "       16).  ОГНИ НА ПАРУСНОМ СУДНЕ ДЛИНОЙ НЕ МЕНЕЕ 20 М ?"_cp866);
       static constexpr Elements kVessels[4] = {
           Els(kSailingHull, kRedSailTop, kGreenOnSail, kSailingSides),
           Els(kWhiteSailTop, kSailingHull, kSailingSides),

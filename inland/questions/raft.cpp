@@ -35,6 +35,16 @@ void DrawRaftElement(int element) {
     // The water around the raft; there is no panel frame, so it floods the whole panel.
     SetFillStyle(kSolidFill, kCyan);
     FloodFill(20, 10, kWhite);
+    // Just beyond the far end, the rays of the two right-hand far lights meet the raft's edge
+    // and close off a little water under each disc, which the flood above cannot reach. A pixel
+    // still black there is such a pocket (the raft is grey, the water cyan), and gets a flood of
+    // its own.
+    for (int farLight : {kFarCentre, kFarRight}) {
+      const RaftLight& light = kRaftLights[farLight - kNearLeft];
+      const int x = light.x - 2;
+      const int y = light.y + 6;
+      if (GetPixel(x, y) == kBlack) FloodFill(x, y, kWhite);
+    }
   }
 }
 
