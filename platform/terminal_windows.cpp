@@ -38,9 +38,8 @@ Channel ChannelOf(HANDLE handle) {
 std::wstring Utf8ToWide(const std::string& utf8) {
   if (utf8.empty()) return {};
   const int size = static_cast<int>(utf8.size());
-  std::wstring wide(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size,
-                                                            nullptr, 0)),
-                    L'\0');
+  std::wstring wide(
+      static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), static_cast<int>(wide.size()));
   return wide;
 }
@@ -68,7 +67,7 @@ void KeepForMessageBox(const std::string& utf8) {
 
 // --- input ---
 
-TerminalKeyDecoder decoder;      // bytes from a file or a pipe
+TerminalKeyDecoder decoder;       // bytes from a file or a pipe
 std::deque<uint8_t> consoleKeys;  // keys from the console
 bool inputEnded = false;
 
@@ -87,8 +86,8 @@ void TakeConsoleKey(const KEY_EVENT_RECORD& key) {
       continue;
     }
     const WORD scan = key.wVirtualScanCode;
-    const bool extended = (scan >= 59 && scan <= 68) || (scan >= 71 && scan <= 83 && scan != 74 &&
-                                                         scan != 76 && scan != 78);
+    const bool extended = (scan >= 59 && scan <= 68) ||
+                          (scan >= 71 && scan <= 83 && scan != 74 && scan != 76 && scan != 78);
     if (!extended) return;  // Shift, Ctrl and the like on their own
     consoleKeys.push_back(0);
     consoleKeys.push_back(static_cast<uint8_t>(scan));

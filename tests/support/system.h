@@ -1,34 +1,31 @@
-// What the tests need of the operating system: starting a program and the environment.
+// What the tests need to know of the operating system besides starting programs
+// (child_process.h): the environment, and how the file system treats names.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace exam_test {
 
-// Runs `program` in `workDir` with exactly the environment `env` ("NAME=value" each), standard
-// input empty and standard output and error sent to the two files. The exit code (128 + the
-// signal when a signal ended it), or -1 when the program could not be started.
-int RunProgram(const std::string& program, const std::filesystem::path& workDir,
-               const std::vector<std::string>& env, const std::filesystem::path& out,
-               const std::filesystem::path& err);
-
-// The same, without waiting: the program's process id (0 when it could not be started), to be
-// waited for with WaitForProgram.
-uint32_t StartProgram(const std::string& program, const std::filesystem::path& workDir,
-                      const std::vector<std::string>& env, const std::filesystem::path& out,
-                      const std::filesystem::path& err);
-// Waits up to timeoutMs (-1: for ever) for the program to end and gives its exit code; nothing
-// while it still runs. A program that ended cannot be waited for again.
-std::optional<int> WaitForProgram(uint32_t id, int timeoutMs);
-// Ends a program that is still running.
-void StopProgram(uint32_t id);
-
 // True where the file system takes names that differ only in letter case for one name.
 extern const bool kFileNamesIgnoreCase;
+// A file name that reads as empty and swallows what is written: "/dev/null", "NUL".
+extern const char* const kNullDevice;
+
+// Whether the tests can make named pipes (FIFOs), symbolic links and links to devices such as
+// /dev/zero, as on POSIX systems; on Windows they cannot.
+extern const bool kPosixSpecialFiles;
+// Characters a file name cannot hold here besides the separators ("\"<>|?*:" on Windows).
+extern const char* const kForbiddenInNames;
+// A relative path written with "/" as this system writes it ("VP\\VVP-1" on Windows).
+std::string WithNativeSeparators(std::string path);
+// Makes a named pipe at `path` (POSIX only).
+bool MakeFifo(const std::filesystem::path& path);
+
+// What a program's environment must hold besides no display for it to find no screen: nothing
+// on POSIX systems; on Windows, which always has a desktop, a video driver that is not there.
+extern const char* const kNoScreenSetting;
 
 // This process's environment, "NAME=value" each.
 std::vector<std::string> CurrentEnvironment();

@@ -2,9 +2,8 @@
 // window, takes keys typed into it, and its F12 screenshots show pixel for pixel what the
 // headless run draws for the same keys: the title, a question with a picture and the text-mode
 // settings screen with its Cyrillic.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <chrono>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/child_process.h"
 #include "tests/support/scenario.h"
 #include "tests/support/system.h"
 
@@ -23,8 +23,8 @@ using Clock = std::chrono::steady_clock;
 
 // Wine without a display cannot show a window: the probe window fails there.
 bool DesktopShowsWindows() {
-  HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
-                               nullptr, nullptr);
+  HWND probe =
+      CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
   if (probe == nullptr) return false;
   DestroyWindow(probe);
   return true;
@@ -84,20 +84,25 @@ class WindowUnderWindows : public ::testing::Test {
     if (!DesktopShowsWindows()) GTEST_SKIP() << "no desktop to show a window on";
     workDir_ = exam_test::MakeWorkDir("inland");
     trace_ = workDir_ / "window-trace.txt";
-    std::vector<std::string> env;
+    exam_test::ChildSpec child;
+    child.program = exam_test::InlandExamPath();
+    child.workDir = workDir_;
+    child.standardOutput = workDir_ / "window-stdout.txt";
+    child.standardError = workDir_ / "window-stderr.txt";
     for (const std::string& s : exam_test::CurrentEnvironment())
-      if (s.rfind("EXAM_", 0) != 0 && s.rfind("INLAND_EXAM_", 0) != 0) env.push_back(s);
-    env.push_back("EXAM_TRACE=" + trace_.string());
-    env.push_back("EXAM_SEED=1");
-    program_ = exam_test::StartProgram(exam_test::InlandExamPath(), workDir_, env,
-                                       workDir_ / "window-stdout.txt",
-                                       workDir_ / "window-stderr.txt");
-    ASSERT_NE(program_, 0u) << "cannot start " << exam_test::InlandExamPath();
-    ASSERT_TRUE(WaitFor([&] { return (window_ = VisibleWindowOf(program_)) != nullptr; }))
-        << "no window appeared";
+      if (s.rfind("EXAM_", 0) != 0 && s.rfind("INLAND_EXAM_", 0) != 0)
+        child.environment.push_back(s);
+    child.environment.push_back("EXAM_TRACE=" + trace_.string());
+    child.environment.push_back("EXAM_SEED=1");
+    std::string error;
+    program_ = exam_test::StartChild(child, error);
+    ASSERT_GE(program_, 0) << child.program << ": " << error;
+    ASSERT_TRUE(WaitFor([&] {
+      return (window_ = VisibleWindowOf(static_cast<DWORD>(program_))) != nullptr;
+    })) << "no window appeared";
   }
   void TearDown() override {
-    if (program_ != 0 && !exam_test::WaitForProgram(program_, 0)) exam_test::StopProgram(program_);
+    if (program_ >= 0) exam_test::WaitForChild(program_, Clock::now());  // ends it
   }
 
   // Types a key the program reads, and waits until it has read it.
@@ -134,7 +139,7 @@ class WindowUnderWindows : public ::testing::Test {
   }
 
   fs::path workDir_, trace_;
-  uint32_t program_ = 0;
+  pid_t program_ = -1;
   HWND window_ = nullptr;
   int screenshots_ = 0;
 };
@@ -150,17 +155,18 @@ TEST_F(WindowUnderWindows, ShowsTheScreensOfTheHeadlessRunAndTakesKeys) {
   ExpectScreenshotLike(headless.snapDir / "title.png");
   for (int i = 0; i < 9; ++i) Key(VK_RETURN);  // TEСT, then eight questions answered
   ExpectScreenshotLike(headless.snapDir / "picture.png");
-  for (WORD k : {WORD(VK_ESCAPE), WORD('4'), WORD(VK_RIGHT), WORD(VK_RIGHT), WORD(VK_RETURN),
-                 WORD('7')})
+  for (WORD k :
+       {WORD(VK_ESCAPE), WORD('4'), WORD(VK_RIGHT), WORD(VK_RIGHT), WORD(VK_RETURN), WORD('7')})
     Key(k);
   ExpectScreenshotLike(headless.snapDir / "settings.png");
   for (WORD k : {WORD(VK_RETURN), WORD(VK_SPACE), WORD(VK_RETURN)}) Key(k);
   Type(window_, VK_ESCAPE);
 
-  const std::optional<int> exitCode = exam_test::WaitForProgram(program_, 20000);
-  ASSERT_TRUE(exitCode.has_value()) << "the program did not end on Esc";
-  program_ = 0;
-  EXPECT_EQ(*exitCode, 0);
+  const exam_test::ChildEnd end =
+      exam_test::WaitForChild(program_, Clock::now() + std::chrono::seconds(20));
+  program_ = -1;
+  EXPECT_FALSE(end.timedOut) << "the program did not end on Esc";
+  EXPECT_EQ(end.exitCode, 0);
   std::ifstream trace(trace_, std::ios::binary);
   std::string last, line;
   while (std::getline(trace, line)) last = line;

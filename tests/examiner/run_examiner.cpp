@@ -1,0 +1,77 @@
+#include "tests/examiner/run_examiner.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/child_process.h"
+#include "tests/support/system.h"
+
+namespace examiner_test {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<std::pair<std::string, std::string>> FolderContent(const fs::path& dir) {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const auto& entry : fs::recursive_directory_iterator(dir))
+    if (entry.is_regular_file())
+      files.emplace_back(fs::relative(entry.path(), dir).generic_string(), ReadFile(entry.path()));
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+ToolResult RunExaminer(const std::vector<std::string>& arguments, const fs::path& workDir,
+                       const std::string& lang) {
+  ToolResult result;
+  // The streams go beside, not into, the folder the tool works on.
+  static int runs = 0;
+  const std::string stem =
+      "examiner_test_" + std::to_string(getpid()) + "_" + std::to_string(++runs);
+  const fs::path out = fs::temp_directory_path() / (stem + ".out");
+  const fs::path err = fs::temp_directory_path() / (stem + ".err");
+  exam_test::ChildSpec child;
+  child.program = EXAMINER_PATH;
+  child.arguments = arguments;
+  child.workDir = workDir;
+  child.standardOutput = out;
+  child.standardError = err;
+  for (const std::string& s : exam_test::CurrentEnvironment()) {
+    if (s.starts_with("LANG=") || s.starts_with("LC_ALL=") || s.starts_with("LC_MESSAGES=") ||
+        s.starts_with("EXAM_"))
+      continue;
+    child.environment.push_back(s);
+  }
+  child.environment.push_back("LANG=" + lang);
+  std::string error;
+  const pid_t pid = exam_test::StartChild(child, error);
+  if (pid < 0) {
+    ADD_FAILURE() << "cannot start " << EXAMINER_PATH << ": " << error;
+    return result;
+  }
+  result.exitCode =
+      exam_test::WaitForChild(pid, std::chrono::steady_clock::now() + std::chrono::minutes(2))
+          .exitCode;
+  result.standardOutput = ReadFile(out);
+  result.standardError = ReadFile(err);
+  fs::remove(out);
+  fs::remove(err);
+  return result;
+}
+
+}  // namespace examiner_test
