@@ -35,3 +35,29 @@ for _ in $(seq 100); do
 done
 export DISPLAY=":$(cat "$build/xvfb-display")"
 ctest --test-dir "$build" --output-on-failure -j"$jobs"
+
+# The zip as an examiner gets it: everything in place, the README for Notepad, and programs that
+# need no DLL beyond Windows' own (no C++ runtime, SDL, zlib or libpng DLL).
+zip="$(bash "$here/tools/make-windows-zip.sh" | tail -n 1)"
+check="$build/zip-check"
+rm -rf "$check" && mkdir -p "$check"
+(cd "$check" && cmake -E tar xf "$zip")
+folder="$check/navigator-exams-windows"
+for f in inland_exam.exe colreg_test.exe colreg_test_ru.exe examiner.exe VP/answers VP/VVP-10 \
+         MP/answers1.pas MP/MPPSS-1.pas MP/MPPSS_10.pas README.txt licences/SDL2.txt \
+         licences/libpng.txt licences/zlib.txt; do
+  [ -s "$folder/$f" ] || { echo "windows zip: $f is missing" >&2; exit 1; }
+done
+[ "$(head -c 3 "$folder/README.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
+  { echo "windows zip: README.txt has no byte-order mark" >&2; exit 1; }
+if grep -qv $'\r$' "$folder/README.txt"; then
+  echo "windows zip: README.txt has a line without CR LF" >&2
+  exit 1
+fi
+for exe in "$folder"/*.exe; do
+  if x86_64-w64-mingw32-objdump -p "$exe" | grep -iE 'DLL Name: (lib|sdl|zlib)'; then
+    echo "windows zip: $(basename "$exe") needs a DLL that Windows lacks" >&2
+    exit 1
+  fi
+done
+echo "windows zip: $zip checked"
