@@ -13,6 +13,12 @@ namespace {
 
 bool EntryGoesOn() { return LastKey != kKeyEnter && LastKey != kKeyEsc; }
 
+// The distance between the highlight's positions in each layout: frames side by side (2),
+// boxes beside single option lines (3), boxes beside two-line options (1 and 4).
+int OptionStep(int mode) { return mode == 2 ? 160 : mode == 3 ? 15 : 30; }
+
+int BoxX(int mode) { return mode == 1 ? 50 : 210; }
+
 void NextOption(int step) {
   SelectionOffset = static_cast<int16_t>(SelectionOffset + step);
   ++SelectedAnswer;
@@ -37,33 +43,44 @@ void DrawFrame(int color) {
   Rectangle(SelectionOffset, 40, SelectionOffset + 150, 240);
 }
 
-}  // namespace
-
-void EnterAnswer(int mode) {
-  SelectionOffset = 0;
-  SelectedAnswer = '1';
+// The highlight where SelectionOffset puts it; a frame leaves the thick pen for its moves.
+void Highlight(int mode) {
   if (mode == 2) {
     SetColor(13);
     SetLineStyle(kSolidLine, 0, kThickWidth);
     DrawFrame(13);
-    WaitKeyTimed();
+  } else {
+    HighlightBox(BoxX(mode));
+  }
+}
+
+}  // namespace
+
+int OfferedOptions(int mode) { return AnswerSpan < 0 ? 1 : AnswerSpan / OptionStep(mode) + 1; }
+
+void ShowSelection(int mode, int option) {
+  SelectionOffset = static_cast<int16_t>((option - 1) * OptionStep(mode));
+  SelectedAnswer = static_cast<char>('0' + option);
+  Highlight(mode);
+}
+
+void EnterAnswer(int mode) {
+  ShowSelection(mode, 1);
+  WaitKeyTimed();
+  if (mode == 2) {
     while (EntryGoesOn()) {
       DrawFrame(0);
-      NextOption(160);
+      NextOption(OptionStep(mode));
       DrawFrame(13);
       WaitKeyTimed();
     }
     SetColor(15);
     SetLineStyle(kSolidLine, 0, kNormWidth);
   } else {
-    const int x0 = mode == 1 ? 50 : 210;
-    const int step = mode == 3 ? 15 : 30;
-    HighlightBox(x0);
-    WaitKeyTimed();
     while (EntryGoesOn()) {
-      UnhighlightBox(x0);
-      NextOption(step);
-      HighlightBox(x0);
+      UnhighlightBox(BoxX(mode));
+      NextOption(OptionStep(mode));
+      HighlightBox(BoxX(mode));
       WaitKeyTimed();
     }
     SetColor(15);
