@@ -87,7 +87,7 @@ std::optional<std::string> FindDataFile(std::string_view dosName) {
 }
 
 std::FILE* OpenAsProgramsDo(std::string_view dosName) {
-  return std::fopen(platform::ResolveDataPath(dosName).c_str(), "rb");
+  return platform::OpenDataFile(dosName);
 }
 
 bool HasDataFolder(std::string_view name) {

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -74,19 +76,21 @@ fs::path MakeWorkDir(const std::string& dataSet) {
   return dir;
 }
 
-ScenarioResult RunScenario(const std::string& program, const std::string& keyScript,
-                           const ScenarioOptions& options, fs::path workDir) {
-  ScenarioResult r;
+RunningScenario StartScenario(const std::string& program, const std::string& keyScript,
+                              const ScenarioOptions& options, fs::path workDir) {
+  RunningScenario running;
+  ScenarioResult& r = running.result;
   if (workDir.empty()) workDir = MakeWorkDir(options.dataSet);
   r.workDir = workDir;
-  r.snapDir = workDir / "snaps";
+  const fs::path harness = options.harnessDir.empty() ? workDir : options.harnessDir;
+  r.snapDir = harness / "snaps";
   fs::create_directories(r.snapDir);
-  const fs::path keys = workDir / "keys.txt";
-  const fs::path trace = workDir / "trace.txt";
-  const fs::path out = workDir / "stdout.txt";
-  const fs::path err = workDir / "stderr.txt";
-  fs::remove(trace);
-  {
+  const fs::path keys = harness / "keys.txt";
+  running.trace = harness / "trace.txt";
+  running.out = harness / "stdout.txt";
+  running.err = harness / "stderr.txt";
+  fs::remove(running.trace);
+  if (!options.keysFromPipe) {
     std::ofstream k(keys, std::ios::binary);
     k << keyScript;
   }
@@ -95,11 +99,14 @@ ScenarioResult RunScenario(const std::string& program, const std::string& keyScr
   for (char** e = environ; *e; ++e) {
     std::string s = *e;
     if (s.rfind("EXAM_", 0) == 0 || s.rfind("INLAND_EXAM_", 0) == 0) continue;
+    if (options.withoutScreen && (s.rfind("DISPLAY=", 0) == 0 || s.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+                                  s.rfind("SDL_VIDEODRIVER=", 0) == 0))
+      continue;
     env.push_back(s);
   }
-  env.push_back("EXAM_VIDEO=headless");
-  env.push_back("EXAM_KEYS=" + keys.string());
-  env.push_back("EXAM_TRACE=" + trace.string());
+  if (!options.withoutScreen) env.push_back("EXAM_VIDEO=headless");
+  if (!options.keysFromPipe) env.push_back("EXAM_KEYS=" + keys.string());
+  env.push_back("EXAM_TRACE=" + running.trace.string());
   env.push_back("EXAM_SNAP_DIR=" + r.snapDir.string());
   if (!options.seed.empty()) env.push_back("EXAM_SEED=" + options.seed);
   if (!options.clock.empty()) env.push_back("EXAM_CLOCK=" + options.clock);
@@ -108,30 +115,76 @@ ScenarioResult RunScenario(const std::string& program, const std::string& keyScr
   for (auto& s : env) envp.push_back(s.data());
   envp.push_back(nullptr);
 
+  int keyboard[2] = {-1, -1};
+  // A key written after the program has ended must fail the write, not end the test.
+  if (options.keysFromPipe) std::signal(SIGPIPE, SIG_IGN);
+  if (options.keysFromPipe && pipe2(keyboard, O_CLOEXEC) != 0) {
+    ADD_FAILURE() << "no pipe for the keys";
+    return running;
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (options.keysFromPipe) {
+    posix_spawn_file_actions_adddup2(&actions, keyboard[0], 0);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  }
+  posix_spawn_file_actions_addopen(&actions, 1, running.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&actions, 2, running.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   // The program runs in the working directory: change there in the child only.
-  std::string shell = "cd '" + workDir.string() + "' && exec '" + program + "'";
+  std::string shell = "cd '" + workDir.string() + "' && " +
+                      (options.shellSetup.empty() ? "" : options.shellSetup + " && ") + "exec '" +
+                      program + "'";
   char* argv[] = {const_cast<char*>("/bin/sh"), const_cast<char*>("-c"), shell.data(), nullptr};
   pid_t pid = 0;
-  if (posix_spawn(&pid, "/bin/sh", &actions, nullptr, argv, envp.data()) != 0) {
-    posix_spawn_file_actions_destroy(&actions);
-    ADD_FAILURE() << "cannot start " << program;
-    return r;
-  }
+  const int spawned = posix_spawn(&pid, "/bin/sh", &actions, nullptr, argv, envp.data());
   posix_spawn_file_actions_destroy(&actions);
+  if (keyboard[0] >= 0) close(keyboard[0]);
+  if (spawned != 0) {
+    if (keyboard[1] >= 0) close(keyboard[1]);
+    ADD_FAILURE() << "cannot start " << program;
+    return running;
+  }
+  running.pid = pid;
+  running.keyboard = keyboard[1];
+  running.deadline =
+      std::chrono::steady_clock::now() + std::chrono::seconds(options.timeLimitSeconds);
+  return running;
+}
+
+ScenarioResult FinishScenario(RunningScenario& running) {
+  ScenarioResult& r = running.result;
+  if (running.keyboard >= 0) close(running.keyboard);
+  running.keyboard = -1;
+  if (running.pid < 0) return r;
   int status = 0;
-  waitpid(pid, &status, 0);
+  for (;;) {
+    const pid_t done = waitpid(running.pid, &status, WNOHANG);
+    if (done == running.pid || (done < 0 && errno != EINTR)) break;
+    if (std::chrono::steady_clock::now() > running.deadline) {
+      kill(running.pid, SIGKILL);
+      waitpid(running.pid, &status, 0);
+      ADD_FAILURE() << "the program did not end in time and was killed";
+      break;
+    }
+    usleep(1000);
+  }
+  running.pid = -1;
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 
-  std::istringstream lines(ReadWhole(trace));
+  std::istringstream lines(ReadWhole(running.trace));
   for (std::string l; std::getline(lines, l);) r.trace.push_back(l);
-  r.standardError = ReadWhole(err);
-  r.standardOutput = ReadWhole(out);
+  r.standardError = ReadWhole(running.err);
+  r.standardOutput = ReadWhole(running.out);
   return r;
+}
+
+ScenarioResult RunScenario(const std::string& program, const std::string& keyScript,
+                           const ScenarioOptions& options, fs::path workDir) {
+  RunningScenario running = StartScenario(program, keyScript, options, std::move(workDir));
+  return FinishScenario(running);
 }
 
 // The tests draw in memory whichever of them touches the platform first: the backend is chosen

@@ -2,6 +2,7 @@
 // copy of the sample data, and hands back what it did: exit code, trace lines, standard error.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -14,6 +15,19 @@ struct ScenarioOptions {
   std::string seed = "1";
   std::string clock;                                     // EXAM_CLOCK, empty for the default
   std::vector<std::pair<std::string, std::string>> env;  // further variables
+  // A program still running after this long is killed and the test fails: a hang must not
+  // stop the whole run.
+  int timeLimitSeconds = 60;
+  // Where the key script, the trace and the program's output go (empty: the working
+  // directory), for runs whose working directory must hold nothing else.
+  std::filesystem::path harnessDir;
+  // Shell commands run just before the program, in its process (e.g. "ulimit -f 4").
+  std::string shellSetup;
+  // The program reads its keys from a pipe the test writes to (StartScenario's keyboard),
+  // instead of from a key script.
+  bool keysFromPipe = false;
+  // Neither the headless harness nor a display: the program finds no graphics screen.
+  bool withoutScreen = false;
 };
 
 struct ScenarioResult {
@@ -34,6 +48,15 @@ struct ScenarioResult {
   int FindPrefix(const std::string& prefix, int from = 0) const;
 };
 
+// A program started and not yet waited for.
+struct RunningScenario {
+  int pid = -1;
+  int keyboard = -1;  // the write end of the program's standard input (keysFromPipe)
+  std::chrono::steady_clock::time_point deadline;
+  ScenarioResult result;  // paths filled in; the rest when it has ended
+  std::filesystem::path trace, out, err;
+};
+
 // A fresh working directory for the running test, with data/<dataSet>/ copied into it.
 std::filesystem::path MakeWorkDir(const std::string& dataSet);
 
@@ -41,6 +64,10 @@ std::filesystem::path MakeWorkDir(const std::string& dataSet);
 // when empty).
 ScenarioResult RunScenario(const std::string& program, const std::string& keyScript,
                            const ScenarioOptions& options, std::filesystem::path workDir = {});
+// The two halves of RunScenario, for a test that acts while the program runs.
+RunningScenario StartScenario(const std::string& program, const std::string& keyScript,
+                              const ScenarioOptions& options, std::filesystem::path workDir = {});
+ScenarioResult FinishScenario(RunningScenario& running);
 
 std::string InlandExamPath();
 std::string ColregTestPath();
