@@ -86,9 +86,7 @@ std::optional<std::string> FindDataFile(std::string_view dosName) {
   return fs::path(path).generic_string();
 }
 
-std::FILE* OpenAsProgramsDo(std::string_view dosName) {
-  return platform::OpenDataFile(dosName);
-}
+std::FILE* OpenAsProgramsDo(std::string_view dosName) { return platform::OpenDataFile(dosName); }
 
 bool HasDataFolder(std::string_view name) {
   std::error_code error;

@@ -137,7 +137,7 @@ std::string IndexPage(const std::string& dirShown, const Survey& survey) {
         }
         const std::string key = cell.key == 0 ? std::string("-") : std::string(1, cell.key);
         page += "<div class=\"key\">" +
-                Escaped(Fill("key {1} of {2}", "ключ {1} из {2}",
+                Escaped(Fill("key {1} \u00B7 {2} options", "ключ {1} \u00B7 ответов {2}",
                              {key, std::to_string(cell.options)})) +
                 "</div>" + MessageList(here) + "</td>";
       }

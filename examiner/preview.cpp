@@ -1,6 +1,5 @@
 // examiner preview [DIR] OUTDIR: every question of every variant drawn as the candidate sees it,
 // with the keyed option marked, and an index page of them all with the findings of `check`.
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>

@@ -15,10 +15,6 @@ namespace examiner {
 
 namespace {
 
-// What each program starts with before the first TEST.
-constexpr int16_t kColregFrameDelay = 100;
-constexpr int16_t kColregMinutes = 30;
-
 // A TEST begins from the title screen: the first question of a run finds the drawing state
 // the title screen leaves behind, and so does every picture here.
 void FromInlandTitleScreen() {
@@ -43,8 +39,9 @@ bool OpenQuestionScreens() {
   platform::InitGraph(platform::kEgaDriver, platform::kEgaHiMode, "");
   if (platform::GraphResult() != 0) return false;
   inland::FillQuestionLineY();
-  colreg::FrameDelay = kColregFrameDelay;
-  colreg::AnswerMinutes = kColregMinutes;
+  colreg::FrameDelay = colreg::kDefaultFrameDelay;
+  inland::AnswerMinutes = inland::kDefaultAnswerMinutes;
+  colreg::AnswerMinutes = colreg::kDefaultAnswerMinutes;
   colreg::TicketColumn = 1;
   return true;
 }

@@ -78,9 +78,9 @@ std::FILE* ReadingStream(int fd, int& error) {
 }
 
 std::FILE* TextStream(std::string_view text, int& error) {
-  // Without a buffer of the caller's the stream allocates its own and frees it on closing; it
-  // must have room for one byte at least.
-  std::FILE* file = fmemopen(nullptr, text.empty() ? 1 : text.size(), "w+b");
+  // Without a buffer of the caller's the stream allocates its own and frees it on closing; the
+  // byte after the text is room for the zero a memory stream writes at the end of its text.
+  std::FILE* file = fmemopen(nullptr, text.size() + 1, "w+b");
   if (file == nullptr) {
     error = errno;
     return nullptr;

@@ -62,7 +62,7 @@ void OpenGraphics() {
 }
 
 void StartUp() {
-  AnswerMinutes = 15;
+  AnswerMinutes = kDefaultAnswerMinutes;
   FillQuestionLineY();
   ReadSettingsKey();
   ClrScr();
