@@ -19,26 +19,28 @@ using platform::operator""_cp866;
 
 class ResultsLogBlock : public ::testing::Test {
  protected:
+  // The log is written by name in the working directory: a fresh one for each test.
   void SetUp() override {
     colreg::ResetState();
-    path_ = fs::temp_directory_path() / ("colreg_log_" + std::to_string(::getpid()) + ".pas");
-    colreg::ResultsLog = std::fopen(path_.c_str(), "wb");
-    ASSERT_NE(colreg::ResultsLog, nullptr);
+    previous_ = fs::current_path();
+    folder_ = fs::temp_directory_path() / ("colreg_log_" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    fs::current_path(folder_);
   }
 
   void TearDown() override {
-    std::fclose(colreg::ResultsLog);
-    colreg::ResultsLog = nullptr;
-    fs::remove(path_);
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
   }
 
-  // What another reader of the file sees now, while the program still holds it open.
+  // What another reader of the file sees now.
   std::string OnDisk() const {
-    std::ifstream in(path_, std::ios::binary);
+    std::ifstream in(folder_ / "PRINT.PAS", std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
-  fs::path path_;
+  fs::path previous_, folder_;
 };
 
 TEST_F(ResultsLogBlock, BlockOfAKnownTicket) {
