@@ -11,6 +11,7 @@
 #include "colreg/shell/shell.h"
 #include "colreg/shell/state.h"
 #include "platform/cp866.h"
+#include "tests/support/working_folder.h"
 
 namespace {
 
@@ -19,28 +20,16 @@ using platform::operator""_cp866;
 
 class ResultsLogBlock : public ::testing::Test {
  protected:
-  // The log is written by name in the working directory: a fresh one for each test.
-  void SetUp() override {
-    colreg::ResetState();
-    previous_ = fs::current_path();
-    folder_ = fs::temp_directory_path() / ("colreg_log_" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    fs::current_path(folder_);
-  }
-
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
+  void SetUp() override { colreg::ResetState(); }
 
   // What another reader of the file sees now.
   std::string OnDisk() const {
-    std::ifstream in(folder_ / "PRINT.PAS", std::ios::binary);
+    std::ifstream in(folder_.Path() / "PRINT.PAS", std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
-  fs::path previous_, folder_;
+  // The log is written by name in the working directory: a fresh one for each test.
+  exam_test::WorkingFolder folder_{"colreg_log"};
 };
 
 TEST_F(ResultsLogBlock, BlockOfAKnownTicket) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "tests/support/working_folder.h"
 
 namespace platform {
 namespace {
@@ -42,18 +43,7 @@ int InChild(const std::function<void()>& child) {
 
 class RecordsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    folder_ = fs::temp_directory_path() / ("records_" + std::to_string(getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    fs::current_path(folder_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
-  fs::path previous_, folder_;
+  exam_test::WorkingFolder folder_{"records"};
 };
 
 TEST_F(RecordsTest, TheHeaderGoesFirstIntoANewOrEmptyFileOnly) {
@@ -165,7 +155,7 @@ TEST_F(RecordsTest, OneProcessAtATimeHoldsTheFolderAndItsEndLetsGo) {
   ASSERT_FALSE(LockWorkingDirectory("exam.lock")) << "the child's lock ended with it";
   const int status = InChild([this] {
     const FileTrouble trouble = LockWorkingDirectory("exam.lock");
-    _exit(trouble.fault == FileFault::kBusy && trouble.path == folder_.string() ? 0 : 1);
+    _exit(trouble.fault == FileFault::kBusy && trouble.path == folder_.Path().string() ? 0 : 1);
   });
   EXPECT_EQ(WEXITSTATUS(status), 0) << "busy, naming the folder";
 }
@@ -215,7 +205,7 @@ TEST_F(RecordsTest, RoomIsCheckedAgainstTheFreeSpace) {
   EXPECT_FALSE(CheckRoom(1000));
   const FileTrouble trouble = CheckRoom(UINT64_MAX);
   EXPECT_EQ(trouble.fault, FileFault::kNoRoom);
-  EXPECT_EQ(trouble.path, folder_.string());
+  EXPECT_EQ(trouble.path, folder_.Path().string());
   EXPECT_EQ(trouble.needed, UINT64_MAX);
   EXPECT_LT(trouble.free, UINT64_MAX);
 }

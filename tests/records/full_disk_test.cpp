@@ -23,11 +23,7 @@ using records_test::HistoryRuns;
 using records_test::ReadFile;
 using records_test::WholeLogBlocks;
 
-std::string Tickets(int n) {
-  std::string keys;
-  for (int i = 0; i < n; ++i) keys += "Enter Esc 4 ";
-  return keys + "Esc";
-}
+std::string Tickets(int n) { return records_test::Tickets(n, "Enter Esc 4"); }
 
 // A 64 KiB tmpfs as the working directory, the question files beside it; unmounted at the end.
 class SmallDisk : public ::testing::Test {

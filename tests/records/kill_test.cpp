@@ -22,11 +22,7 @@ using records_test::WholeLogBlocks;
 
 constexpr int kTrials = 12;
 
-std::string Tickets(int n) {
-  std::string keys;
-  for (int i = 0; i < n; ++i) keys += "Enter Right Enter Esc 4 ";
-  return keys + "Esc";
-}
+std::string Tickets(int n) { return records_test::Tickets(n, "Enter Right Enter Esc 4"); }
 
 void ExpectWholeRecords(const records_test::Program& program, const fs::path& dir) {
   const auto runs = HistoryRuns(HistoryRows(ReadFile(dir / "results.csv")));

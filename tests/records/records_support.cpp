@@ -32,6 +32,12 @@ size_t HistoryRowCount(const fs::path& file) {
 
 }  // namespace
 
+std::string Tickets(int n, const std::string& run) {
+  std::string keys;
+  for (int i = 0; i < n; ++i) keys += run + " ";
+  return keys + "Esc";
+}
+
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

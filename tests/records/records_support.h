@@ -39,6 +39,9 @@ inline const Program kColregRu{"colreg_test",
 
 inline std::vector<Program> Programs() { return {kInland, kColreg, kColregRu}; }
 
+// A key script of n TEST runs, each `run` from the menu back to it, and Esc to end.
+std::string Tickets(int n, const std::string& run);
+
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 
