@@ -73,7 +73,8 @@ void ExpectWholeRecordsAndAnError(const exam_test::ScenarioResult& r, const fs::
   const auto runs = HistoryRuns(HistoryRows(ReadFile(dir / "results.csv")));
   for (const auto& run : runs) EXPECT_EQ(run.size(), 14u) << "whole runs only";
   // The block goes first: the failure stopped either the block or the run's rows.
-  EXPECT_TRUE(static_cast<int>(runs.size()) == blocks || static_cast<int>(runs.size()) + 1 == blocks)
+  EXPECT_TRUE(static_cast<int>(runs.size()) == blocks ||
+              static_cast<int>(runs.size()) + 1 == blocks)
       << runs.size() << " runs, " << blocks << " blocks";
 }
 
@@ -93,8 +94,8 @@ TEST_F(SmallDisk, ADiskAlreadyFullIsFoundBeforeACandidateSits) {
   const auto lines = r.Lines("console ");
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "console 1 1 7 NO ROOM ON THE DISK FOR THE RESULTS !!!");
-  EXPECT_TRUE(std::regex_match(lines[1], std::regex("console 2 1 7 " + disk_.string() +
-                                                    ": 0 bytes free, [0-9]+ needed")))
+  EXPECT_TRUE(std::regex_match(
+      lines[1], std::regex("console 2 1 7 " + disk_.string() + ": 0 bytes free, [0-9]+ needed")))
       << lines[1];
   EXPECT_TRUE(r.Has("key 120"));
   EXPECT_FALSE(r.HasPrefix("graph ")) << "no candidate sits";
