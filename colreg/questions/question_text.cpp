@@ -66,20 +66,20 @@ bool OnBothPages() { return CurrentQuestion >= 11 && CurrentQuestion <= 13; }
 }  // namespace
 
 void ClearQuestionArea() {
-  SetColor(15);
+  SetColor(kWhite);
   SetViewPort(0, 0, 639, 262, true);
   ClearViewPort();
-  SetFillStyle(kSolidFill, 7);
-  FloodFill(0, 0, 15);
+  SetFillStyle(kSolidFill, kLightGray);
+  FloodFill(0, 0, kWhite);
   Rectangle(1, 1, 638, 261);
-  SetColor(5);
+  SetColor(kMagenta);
   SetViewPort(0, 0, 639, 280, true);
 }
 
 void ClearPictureArea() {
   SetViewPort(0, 62, 639, 262, true);
-  SetFillStyle(kSolidFill, 0);
-  SetColor(15);
+  SetFillStyle(kSolidFill, kBlack);
+  SetColor(kWhite);
   ClearViewPort();
   SetViewPort(0, 0, 639, 280, true);
 }
@@ -114,7 +114,7 @@ void ShowQuestionText(int variant) {
       // A marker past the cut is not shown, so it opens no option; a tenth marker has no entry
       // left and is drawn as a blank like the others.
       if (c == '@' && column <= kLineChars) {
-        SetColor(15);
+        SetColor(kWhite);
         if (OptionCount < kMaxOptions) {
           ++OptionCount;
           OptionX[OptionCount] = static_cast<uint16_t>(n == 1 ? x + kFirstLineIndent : x);

@@ -15,12 +15,12 @@ namespace {
 
 // The signal in white outline and magenta fill from (80, 50), then the four options.
 void ShowHeardSignal(std::string_view blasts, std::span<const TextLine> options) {
-  SetColor(15);
-  SetFillStyle(kSolidFill, 5);
+  SetColor(kWhite);
+  SetFillStyle(kSolidFill, kMagenta);
   SignalX = 80;
   SignalY = 50;
   DrawSignal(blasts);
-  SetColor(15);
+  SetColor(kWhite);
   WriteLines(options);
   AnswerSpan = 90;
 }
@@ -61,7 +61,8 @@ void ShowQuestion12(int variant) {
           {1, 120, "       2. Сигнал \"ПРОШУ УМЕНЬШИТЬ ХОД\"."_cp866},
           {1, 150, "       3. Сигнал \"ПРОШУ ВЫЙТИ НА РАДИОСВЯЗЬ\"."_cp866},
           {1, 180,
-           "       4. Буксирный состав на якоре, подает для предупреждения проходящих судов."_cp866},
+           "       4. Буксирный состав на якоре, подает для предупреждения проходящих"_cp866},
+          {1, 195, "          судов."_cp866},
       };
       ShowHeardSignal("LSS", kOptions);
       break;

@@ -24,10 +24,10 @@ constexpr std::string_view kLabelsNoBlank[5] = {
 void ShowSignalOptions(std::span<const TextLine> headline, const std::string_view (&labels)[5],
                        const std::string_view (&signals)[5]) {
   WriteLines(headline);
-  SetColor(15);
+  SetColor(kWhite);
   for (int k = 1; k <= 5; ++k) {
     OutTextXY(1, 60 + 30 * k, labels[k - 1]);
-    SetFillStyle(kSolidFill, 5);
+    SetFillStyle(kSolidFill, kMagenta);
     SignalX = 100;
     SignalY = static_cast<int16_t>(63 + 30 * k);
     DrawSignal(signals[k - 1]);
@@ -51,8 +51,8 @@ void ShowQuestion13(int variant) {
     }
     case 2: {
       static constexpr TextLine kHeadline[] = {
-          {1, 20,
-           " 13).  КАКОЙ ЗВУКОВОЙ СИГНАЛ ПОДАЕТ ОБГОНЯЕМОЕ СУДНО ПРИ НЕВОЗМОЖНОСТИ ОБГОНА ?"_cp866},
+          {1, 20, " 13).  КАКОЙ ЗВУКОВОЙ СИГНАЛ ПОДАЕТ ОБГОНЯЕМОЕ СУДНО ПРИ НЕВОЗМОЖНОСТИ"_cp866},
+          {1, 30, "       ОБГОНА ?"_cp866},
       };
       static constexpr std::string_view kSignals[5] = {"SS", "LLSS", "SSSSS", "SL", "LSL"};
       ShowSignalOptions(kHeadline, kLabelsNoBlank, kSignals);
@@ -70,8 +70,8 @@ void ShowQuestion13(int variant) {
     }
     case 4: {
       static constexpr TextLine kHeadline[] = {
-          {1, 40,
-           " 13).  КАКОЙ СИГНАЛ ПОДАЕТ СУДНО НАМЕРЕВАЮЩЕЕСЯ СДЕЛАТЬ ОБОРОТ И ОСТАНОВИТЬСЯ ?"_cp866},
+          {1, 40, " 13).  КАКОЙ СИГНАЛ ПОДАЕТ СУДНО НАМЕРЕВАЮЩЕЕСЯ СДЕЛАТЬ ОБОРОТ И"_cp866},
+          {1, 50, "       ОСТАНОВИТЬСЯ ?"_cp866},
       };
       static constexpr std::string_view kSignals[5] = {"SSS", "SSSS", "LSL", "LSS", "SLS"};
       ShowSignalOptions(kHeadline, kLabels, kSignals);

@@ -12,6 +12,7 @@ namespace inland {
 
 using namespace platform;
 using namespace inland::panels;
+using enum tug::Element;
 
 // What the two light symbols mean, written into the help bar under the pictures. It stays
 // there for the rest of the run. The review's bar has its "Esc" hint where the legend's second
@@ -19,11 +20,11 @@ using namespace inland::panels;
 void LightLegend() {
   const int row = MenuChoice == '2' ? 10 : 25;
   SetViewPort(0, 281, 639, 319, true);
-  SetColor(15);
+  SetColor(kWhite);
   OutTextXY(340, row, "- круговой и"_cp866);
   OutTextXY(490, row, "- секторный огни."_cp866);
-  DrawAllRoundLight(14, 310, row + 3, 4);
-  DrawSectorLight(14, 460, row + 3, 4);
+  DrawAllRoundLight(kYellow, 310, row + 3, 4);
+  DrawSectorLight(kYellow, 460, row + 3, 4);
 }
 
 namespace {
@@ -51,7 +52,7 @@ void DrawTugsAlongsidePanels(const TugPair (&pairs)[4]) {
 void ShowQuestion14(int variant) {
   LightLegend();
   if (variant < 1 || variant > 10) return;
-  AnswerMode = 2;
+  AnswerMode = AnswerLayout::kPicturePanels;
   BlankQuestionArea();
   switch (variant) {
     case 1: {
@@ -67,10 +68,15 @@ void ShowQuestion14(int variant) {
     }
     case 2: {
       OutTextXY(1, 20, " 14).  ОГНИ НА БУКСИРОВЩИКАХ СОЕДИНЕННЫХ В КИЛЬВАТЕР, НА ХОДУ ?"_cp866);
-      static constexpr TugPair kPairs[4] = {{Els(5, 1, 2, 3, 4, 6), Els(5, 1, 2, 4, 6)},
-                                            {Els(5, 1, 2, 4, 6), Els(2, 1, 6)},
-                                            {Els(7, 1, 2, 4, 5, 6), Els(5, 1, 2, 4, 6)},
-                                            {Els(5, 1, 2, 3, 4, 6), Els(5, 4, 6)}};
+      static constexpr TugPair kPairs[4] = {
+          {Els(kRedSide, kWhiteAtYard, kWhiteBelowYard, kMastTop, kGreenSide, kHull),
+           Els(kRedSide, kWhiteAtYard, kWhiteBelowYard, kGreenSide, kHull)},
+          {Els(kRedSide, kWhiteAtYard, kWhiteBelowYard, kGreenSide, kHull),
+           Els(kWhiteBelowYard, kWhiteAtYard, kHull)},
+          {Els(kWhiteAft, kWhiteAtYard, kWhiteBelowYard, kGreenSide, kRedSide, kHull),
+           Els(kRedSide, kWhiteAtYard, kWhiteBelowYard, kGreenSide, kHull)},
+          {Els(kRedSide, kWhiteAtYard, kWhiteBelowYard, kMastTop, kGreenSide, kHull),
+           Els(kRedSide, kGreenSide, kHull)}};
       DrawTugPairPanels(kPairs);
       break;
     }
@@ -94,18 +100,22 @@ void ShowQuestion14(int variant) {
       break;
     }
     case 5: {
-      OutTextXY(1, 20, " 14).  ОГНИ НА БУКСМРОВЩ., СОЕДИНЕННЫХ ЛАГОМ НА ХОДУ ?"_cp866);
-      static constexpr TugPair kPairs[4] = {{Els(1, 2, 4, 5, 6), Els(1, 2, 4, 5, 6)},
-                                            {Els(4, 6), Els(1, 2, 5, 6)},
-                                            {Els(1, 2, 4, 6), Els(1, 2, 5, 6)},
-                                            {Els(4, 5, 6), Els(1, 2, 3, 4, 5, 6)}};
+      OutTextXY(1, 20, " 14).  ОГНИ НА БУКСИРОВЩ., СОЕДИНЕННЫХ ЛАГОМ НА ХОДУ ?"_cp866);
+      static constexpr TugPair kPairs[4] = {
+          {Els(kWhiteAtYard, kWhiteBelowYard, kGreenSide, kRedSide, kHull),
+           Els(kWhiteAtYard, kWhiteBelowYard, kGreenSide, kRedSide, kHull)},
+          {Els(kGreenSide, kHull), Els(kWhiteAtYard, kWhiteBelowYard, kRedSide, kHull)},
+          {Els(kWhiteAtYard, kWhiteBelowYard, kGreenSide, kHull),
+           Els(kWhiteAtYard, kWhiteBelowYard, kRedSide, kHull)},
+          {Els(kGreenSide, kRedSide, kHull),
+           Els(kWhiteAtYard, kWhiteBelowYard, kMastTop, kGreenSide, kRedSide, kHull)}};
       DrawTugsAlongsidePanels(kPairs);
       break;
     }
     case 6: {
-      OutTextXY(
-          1, 20,
-          " 14).  КАКИЕ ОГНИ НЕСЕТ ДНОУГЛУБИТЕЛЬНЫЙ СНАРЯД НА ЛЕВОЙ СТОРОНЕ СУДОВОГО ХОДА ?"_cp866);
+      OutTextXY(1, 20,
+                " 14).  КАКИЕ ОГНИ НЕСЕТ ДНОУГЛУБИТЕЛЬНЫЙ СНАРЯД НА ЛЕВОЙ СТОРОНЕ СУДОВОГО"_cp866);
+      OutTextXY(1, 30, "       ХОДА ?"_cp866);
       static constexpr LightPanel kPanels[4] = {{GA(75, 70), GA(50, 120), GA(100, 120)},
                                                 {GA(75, 70), WA(50, 120), WA(100, 120)},
                                                 {GA(75, 70), WA(75, 120)},
@@ -115,9 +125,10 @@ void ShowQuestion14(int variant) {
     }
     case 7: {
       OutTextXY(1, 20, " 14).  ОГНИ НА САМОХОДНОМ ТАНКЕРЕ  НА ХОДУ ?"_cp866);
-      static constexpr LightPanel kPanels[4] = {{W(75, 70), W(75, 80), R(75, 90), kSides},
-                                                {W(75, 80), R(75, 90), kSides},
-                                                {R(75, 80), W(75, 90), kSides},
+      // The tanker's red light shows all round the horizon.
+      static constexpr LightPanel kPanels[4] = {{W(75, 70), W(75, 80), RA(75, 90), kSides},
+                                                {W(75, 80), RA(75, 90), kSides},
+                                                {RA(75, 80), W(75, 90), kSides},
                                                 {W(75, 80), W(75, 90), kSides}};
       DrawLightPanels(kPanels);
       break;
@@ -148,7 +159,7 @@ void ShowQuestion14(int variant) {
       break;
     }
     case 10: {
-      OutTextXY(1, 20, " 14).  ОГНИ НА СУДНЕ ЛИШЕННЫМ ВОЗМОЖНОСТИ УПРАВЛЯТЬСЯ, НА ХОДУ ?"_cp866);
+      OutTextXY(1, 20, " 14).  ОГНИ НА СУДНЕ, ЛИШЕННОМ ВОЗМОЖНОСТИ УПРАВЛЯТЬСЯ, НА ХОДУ ?"_cp866);
       static constexpr LightPanel kPanels[4] = {
           {W(75, 70), RA(85, 75, 4), RA(85, 85, 4), kSides},
           {W(75, 70), W(75, 80), RA(85, 75, 4), RA(85, 85, 4), kSides},

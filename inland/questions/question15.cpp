@@ -11,18 +11,24 @@ namespace inland {
 
 using namespace platform;
 using namespace inland::panels;
+using enum tug::Element;
 
 void ShowQuestion15(int variant) {
   if (variant < 1 || variant > 10) return;
-  AnswerMode = 2;
+  AnswerMode = AnswerLayout::kPicturePanels;
   BlankQuestionArea();
   switch (variant) {
     case 1: {
       OutTextXY(1, 20, "    15).    ОГНИ ПРИ ОКАЗАНИИ ПОМОЩИ БУКСИРОВКОЙ ?"_cp866);
-      static constexpr TugPair kPairs[4] = {{Els(5, 1, 2, 4, 6), Els(5, 1, 4, 8, 6)},
-                                            {Els(5, 1, 2, 4, 6), Els(4, 5, 6)},
-                                            {Els(1, 2, 4, 5, 6), Els(1, 8, 6)},
-                                            {Els(5, 4, 6), Els(5, 4, 1, 8, 6)}};
+      static constexpr TugPair kPairs[4] = {
+          {Els(kRedSide, kWhiteAtYard, kWhiteBelowYard, kGreenSide, kHull),
+           Els(kRedSide, kWhiteAtYard, kGreenSide, kWhiteOnBowStaff, kHull)},
+          {Els(kRedSide, kWhiteAtYard, kWhiteBelowYard, kGreenSide, kHull),
+           Els(kGreenSide, kRedSide, kHull)},
+          {Els(kWhiteAtYard, kWhiteBelowYard, kGreenSide, kRedSide, kHull),
+           Els(kWhiteAtYard, kWhiteOnBowStaff, kHull)},
+          {Els(kRedSide, kGreenSide, kHull),
+           Els(kRedSide, kGreenSide, kWhiteAtYard, kWhiteOnBowStaff, kHull)}};
       DrawTugPairPanels(kPairs);
       break;
     }
@@ -97,10 +103,11 @@ void ShowQuestion15(int variant) {
     }
     case 10: {
       OutTextXY(1, 20, "     15).   ОГНИ НА НЕФТЕСТАНЦИИ ДЛИНОЙ НЕ МЕНЕЕ 50 М НА ЯКОРЕ ?"_cp866);
-      static constexpr LightPanel kPanels[4] = {{W(30, 110), W(120, 120)},
+      // The anchor lights show all round the horizon, so they carry rays.
+      static constexpr LightPanel kPanels[4] = {{WA(30, 110), WA(120, 120)},
                                                 {RA(75, 70)},
-                                                {RA(75, 70), W(30, 110)},
-                                                {RA(75, 70), W(30, 110), W(120, 120)}};
+                                                {RA(75, 70), WA(30, 110)},
+                                                {RA(75, 70), WA(30, 110), WA(120, 120)}};
       DrawLightPanels(kPanels);
       break;
     }

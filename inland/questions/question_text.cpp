@@ -87,7 +87,7 @@ void ShowQuestionText(int variant) {
   SkipToBlock(f, CurrentQuestion);
   int endLine = kLinesPerBlock;
   for (int j = 1; j <= kLinesPerBlock; ++j) {
-    if (j == 5) SetColor(15);
+    if (j == 5) SetColor(kWhite);
     if (!ReadLine(f)) {
       endLine = j;
       break;
@@ -95,7 +95,7 @@ void ShowQuestionText(int variant) {
     OutTextXY(j == 1 ? 20 : 1, QuestionLineY[j], std::string_view(LineBuffer + 1, kLineLength));
   }
   AnswerSpan = static_cast<int16_t>(((endLine - 6) / 2) * 30);
-  SetColor(15);
+  SetColor(kWhite);
   std::fclose(f.file);
 }
 

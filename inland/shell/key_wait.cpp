@@ -14,10 +14,11 @@ using namespace platform;
 namespace {
 
 constexpr int kBlinkCycle = 120;
+constexpr int kDarkStep = 20;  // the poll on which FlashingLight darkens its light
 
 void CountMinute() {
   const bool test = MenuChoice == '1';
-  SetColor(15);
+  SetColor(kWhite);
   SetLineStyle(kSolidLine, 0, 0);
   const int count = ElapsedMinutes + 1;
   if (count == 10 && test) DrawTimeDigit(550, 1);
@@ -29,22 +30,35 @@ void CountMinute() {
     ++ElapsedMinutes;
   }
   TickTaken = true;
-  if (AnswerMode == 2) {
-    SetColor(13);
+  if (AnswerMode == AnswerLayout::kPicturePanels) {
+    SetColor(kLightMagenta);
     SetLineStyle(kSolidLine, 0, kThickWidth);
   }
+}
+
+// Darkening paints the light's rays black as well, and the lower ray reaches into the white
+// light 10 pixels below it, where the panel has one: that light is drawn again at once, so
+// that no black stroke is left through it.
+void RestoreLightBelow(int x) {
+  if (BlinkCounter != kDarkStep) return;
+  SetLineStyle(kSolidLine, 0, kNormWidth);
+  DrawSectorLight(kWhite, x, 120, 5);
+  SetLineStyle(kSolidLine, 0, kThickWidth);
 }
 
 void FlashQuestion14Lights() {
   if (CurrentQuestion != 14) return;
   const int variant = TicketTable[14][TicketColumn];
   if (variant == 4) {
-    FlashingLight(14, 75, 110, 5, BlinkCounter);
-    FlashingLight(14, 235, 110, 5, BlinkCounter);
-    FlashingLight(14, 395, 110, 5, BlinkCounter);
+    FlashingLight(kYellow, 75, 110, 5, BlinkCounter);
+    FlashingLight(kYellow, 235, 110, 5, BlinkCounter);
+    FlashingLight(kYellow, 395, 110, 5, BlinkCounter);
+    RestoreLightBelow(75);
+    RestoreLightBelow(235);
   } else if (variant == 9) {
-    FlashingLight(9, 235, 110, 5, BlinkCounter);
-    FlashingLight(9, 555, 110, 5, BlinkCounter);
+    FlashingLight(kLightBlue, 235, 110, 5, BlinkCounter);
+    FlashingLight(kLightBlue, 555, 110, 5, BlinkCounter);
+    RestoreLightBelow(555);
   }
 }
 
@@ -55,7 +69,7 @@ void EndOfTime() {
     NoSound();
     Delay(200);
   }
-  SetColor(15);
+  SetColor(kWhite);
   OutTextXY(5, 270, "ВАШЕ ВРЕМЯ ОКОНЧИЛОСЬ !!!  "_cp866);
   DrawPressSpaceBar();
   ReadKey();
