@@ -29,7 +29,7 @@ class ResultsLogBlock : public ::testing::Test {
   }
 
   // The log is written by name in the working directory: a fresh one for each test.
-  exam_test::WorkingFolder folder_{"colreg_log"};
+  exam_test::WorkingFolder folder_;
 };
 
 TEST_F(ResultsLogBlock, BlockOfAKnownTicket) {

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 class OpenDataFileTest : public ::testing::Test {
  protected:
   void SetUp() override { fs::create_directories("VP"); }
-  exam_test::WorkingFolder folder_{"files_open"};
+  exam_test::WorkingFolder folder_;
 };
 
 TEST_F(OpenDataFileTest, APlainFileIsReadAlsoThroughALinkAndInAnyLetterCase) {

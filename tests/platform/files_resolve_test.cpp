@@ -20,7 +20,7 @@ class ResolveDataPathTest : public ::testing::Test {
     fs::create_directories(p.parent_path());
     std::ofstream(p) << "x";
   }
-  exam_test::WorkingFolder folder_{"files_resolve"};
+  exam_test::WorkingFolder folder_;
 };
 
 TEST_F(ResolveDataPathTest, BackslashesBecomeSlashesRelativeToTheWorkingDirectory) {

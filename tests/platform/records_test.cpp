@@ -43,7 +43,7 @@ int InChild(const std::function<void()>& child) {
 
 class RecordsTest : public ::testing::Test {
  protected:
-  exam_test::WorkingFolder folder_{"records"};
+  exam_test::WorkingFolder folder_;
 };
 
 TEST_F(RecordsTest, TheHeaderGoesFirstIntoANewOrEmptyFileOnly) {

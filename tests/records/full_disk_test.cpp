@@ -102,11 +102,11 @@ TEST_F(SmallDisk, ADiskAlreadyFullIsFoundBeforeACandidateSits) {
 }
 
 TEST(FileSizeLimit, TheBlockThatDoesNotFitIsCutBackAndTheProgramEnds) {
-  // Files may grow to four 512-byte blocks: the fourth ticket's block does not fit whole.
+  // Files may grow to 2048 bytes: the fourth ticket's block does not fit whole.
   const fs::path dir = exam_test::MakeWorkDir("colreg");
   exam_test::ScenarioOptions options;
   options.harnessDir = dir / "harness";
-  options.shellSetup = "trap '' XFSZ && ulimit -f 4";
+  options.fileSizeLimitBytes = 2048;
   const auto r = exam_test::RunScenario(records_test::kColreg.path, Tickets(30), options, dir);
   ExpectWholeRecordsAndAnError(r, dir, "the file is too large");
 }

@@ -1,23 +1,15 @@
 #include "tests/support/working_folder.h"
 
-#include <unistd.h>
+#include "tests/support/scratch.h"
 
 namespace exam_test {
 
 namespace fs = std::filesystem;
 
-WorkingFolder::WorkingFolder(const std::string& name)
-    : previous_(fs::current_path()),
-      folder_(fs::temp_directory_path() / (name + "_" + std::to_string(getpid()))) {
-  fs::remove_all(folder_);
-  fs::create_directories(folder_);
+WorkingFolder::WorkingFolder() : previous_(fs::current_path()), folder_(MakeScratchDir()) {
   fs::current_path(folder_);
 }
 
-WorkingFolder::~WorkingFolder() {
-  fs::current_path(previous_);
-  std::error_code ignored;
-  fs::remove_all(folder_, ignored);
-}
+WorkingFolder::~WorkingFolder() { fs::current_path(previous_); }
 
 }  // namespace exam_test

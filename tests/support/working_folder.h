@@ -1,15 +1,14 @@
-// A fresh, empty folder as the working directory while the object lives, for tests of code
-// that works with names relative to it; the previous working directory comes back after.
+// A fresh, empty scratch folder as the working directory while the object lives, for tests of
+// code that works with names relative to it; the previous working directory comes back after.
 #pragma once
 
 #include <filesystem>
-#include <string>
 
 namespace exam_test {
 
 class WorkingFolder {
  public:
-  explicit WorkingFolder(const std::string& name);
+  WorkingFolder();
   ~WorkingFolder();
   WorkingFolder(const WorkingFolder&) = delete;
   WorkingFolder& operator=(const WorkingFolder&) = delete;
