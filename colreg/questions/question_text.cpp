@@ -16,8 +16,8 @@ namespace colreg {
 
 using common::AtLineEnd;
 using common::AtTextEnd;
-using common::PeekChar;
 using common::SkipBlanks;
+using common::SkipLineEnd;
 
 using namespace platform;
 
@@ -34,16 +34,6 @@ constexpr int kMaxOptions = 9;
 constexpr int kFirstLineIndent = 19;  // line 1 is drawn from x 20, the others from x 1
 
 std::FILE* File;
-
-// One line end of any of the three kinds.
-void SkipLineEnd() {
-  const int c = std::getc(File);
-  if (c == '\r') {
-    if (PeekChar(File) == '\n') std::getc(File);
-  } else if (c != '\n' && c != EOF) {
-    std::ungetc(c, File);
-  }
-}
 
 void FindBlock() {
   int dollars = 0;
@@ -124,7 +114,7 @@ void ShowQuestionText(int variant) {
       }
       if (column <= kLineChars) line[column - 1] = static_cast<char>(c);
     }
-    SkipLineEnd();
+    SkipLineEnd(File);
     CheckRead(variant);
 
     const std::string_view text(line, sizeof line);
