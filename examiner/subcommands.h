@@ -22,5 +22,6 @@ int RunCheck(std::span<const std::string> words);
 int RunPreview(std::span<const std::string> words);
 int RunExport(std::span<const std::string> words);
 int RunImport(std::span<const std::string> words);
+int RunReport(std::span<const std::string> words);
 
 }  // namespace examiner

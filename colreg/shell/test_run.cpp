@@ -1,5 +1,6 @@
 // A TEST run: the questions of the range one screen each, the answer entry with its highlight
-// box, the answer row and the help bar; the ticket goes to the results log at the end.
+// box, the answer row and the help bar; the ticket goes to the results log and the results
+// history at the end.
 #include <utility>
 
 #include "colreg/questions/question_text.h"
@@ -42,7 +43,7 @@ bool IsArrow(char scan) {
 
 void DrawAnswerRow() {
   const bool russian = Language == 'R';
-  SetColor(14);
+  SetColor(kYellow);
   SetViewPort(0, 280, 639, 320, true);
   OutTextXY(15, 8, russian ? "    Ваши ответы:"_cp866 : " Your answers  :"_cp866);
   OutTextXY(15, 28, russian ? "Вопросы :"_cp866 : "Questions:"_cp866);
@@ -53,9 +54,9 @@ void DrawAnswerRow() {
 void OpenHelpBand() {
   SetViewPort(0, 320, 639, 339, true);
   ClearViewPort();
-  SetFillStyle(kSolidFill, 13);
-  FloodFill(0, 0, 15);
-  SetColor(15);
+  SetFillStyle(kSolidFill, kLightMagenta);
+  FloodFill(0, 0, kWhite);
+  SetColor(kWhite);
   Rectangle(0, 0, 630, 19);
 }
 
@@ -78,7 +79,7 @@ void ShowAnswerInRow(int question) {
 void DrawAnswerBox(int option) {
   int x = 0, y = 0;
   BoxCorner(option, x, y);
-  common::DrawHighlightBox(x, y, x + 25, y + 16, x + 2, y + 2, 3);
+  common::DrawHighlightBox(x, y, x + 25, y + 16, x + 2, y + 2, kCyan);
 }
 
 void SelectAnswer() {
@@ -122,7 +123,7 @@ void SelectAnswer() {
     }
   }
 
-  SetColor(15);
+  SetColor(kWhite);
   Answers[CurrentQuestion] = SelectedAnswer;
   ShowAnswerInRow(CurrentQuestion);
 }
@@ -132,7 +133,7 @@ void DrawTestScreen() {
     SetActivePage(page);
     ClearDevice();
     DrawTestHelpBar();
-    SetColor(15);
+    SetColor(kWhite);
     OutTextXY(452, 267, Language == 'R' ? "ТАЙМЕР:"_cp866 : "TIMER: "_cp866);
   }
 }
@@ -144,6 +145,7 @@ void RunTest() {
 
   int hour = 0, minute = 0, second = 0, hundredths = 0;
   GetTime(hour, minute, second, hundredths);
+  RunStart = {hour, minute, second, hundredths};
   LastSecond = static_cast<int16_t>(second);
   SecondsLeft = static_cast<int16_t>(AnswerMinutes * 60);
 
@@ -173,6 +175,7 @@ void RunTest() {
   }
 
   WriteResultsLog();
+  WriteResultsHistory();
 }
 
 }  // namespace colreg

@@ -13,11 +13,19 @@ namespace {
 
 bool EntryGoesOn() { return LastKey != kKeyEnter && LastKey != kKeyEsc; }
 
-// The distance between the highlight's positions in each layout: frames side by side (2),
-// boxes beside single option lines (3), boxes beside two-line options (1 and 4).
-int OptionStep(int mode) { return mode == 2 ? 160 : mode == 3 ? 15 : 30; }
+// The distance between the highlight's positions in each layout.
+int OptionStep(AnswerLayout mode) {
+  switch (mode) {
+    case AnswerLayout::kPicturePanels:
+      return 160;
+    case AnswerLayout::kAnswerBoxDense:
+      return 15;
+    default:
+      return 30;
+  }
+}
 
-int BoxX(int mode) { return mode == 1 ? 50 : 210; }
+int BoxX(AnswerLayout mode) { return mode == AnswerLayout::kOptionLines ? 50 : 210; }
 
 void NextOption(int step) {
   SelectionOffset = static_cast<int16_t>(SelectionOffset + step);
@@ -30,7 +38,7 @@ void NextOption(int step) {
 
 void HighlightBox(int x0) {
   const int y = 85 + SelectionOffset;
-  common::DrawHighlightBox(x0, y, x0 + 25, y + 16, x0 + 1, y + 4, 3);
+  common::DrawHighlightBox(x0, y, x0 + 25, y + 16, x0 + 1, y + 4, kCyan);
 }
 
 void UnhighlightBox(int x0) {
@@ -44,11 +52,11 @@ void DrawFrame(int color) {
 }
 
 // The highlight where SelectionOffset puts it; a frame leaves the thick pen for its moves.
-void Highlight(int mode) {
-  if (mode == 2) {
-    SetColor(13);
+void Highlight(AnswerLayout mode) {
+  if (mode == AnswerLayout::kPicturePanels) {
+    SetColor(kLightMagenta);
     SetLineStyle(kSolidLine, 0, kThickWidth);
-    DrawFrame(13);
+    DrawFrame(kLightMagenta);
   } else {
     HighlightBox(BoxX(mode));
   }
@@ -56,25 +64,27 @@ void Highlight(int mode) {
 
 }  // namespace
 
-int OfferedOptions(int mode) { return AnswerSpan < 0 ? 1 : AnswerSpan / OptionStep(mode) + 1; }
+int OfferedOptions(AnswerLayout mode) {
+  return AnswerSpan < 0 ? 1 : AnswerSpan / OptionStep(mode) + 1;
+}
 
-void ShowSelection(int mode, int option) {
+void ShowSelection(AnswerLayout mode, int option) {
   SelectionOffset = static_cast<int16_t>((option - 1) * OptionStep(mode));
   SelectedAnswer = static_cast<char>('0' + option);
   Highlight(mode);
 }
 
-void EnterAnswer(int mode) {
+void EnterAnswer(AnswerLayout mode) {
   ShowSelection(mode, 1);
   WaitKeyTimed();
-  if (mode == 2) {
+  if (mode == AnswerLayout::kPicturePanels) {
     while (EntryGoesOn()) {
-      DrawFrame(0);
+      DrawFrame(kBlack);
       NextOption(OptionStep(mode));
-      DrawFrame(13);
+      DrawFrame(kLightMagenta);
       WaitKeyTimed();
     }
-    SetColor(15);
+    SetColor(kWhite);
     SetLineStyle(kSolidLine, 0, kNormWidth);
   } else {
     while (EntryGoesOn()) {
@@ -83,7 +93,7 @@ void EnterAnswer(int mode) {
       HighlightBox(BoxX(mode));
       WaitKeyTimed();
     }
-    SetColor(15);
+    SetColor(kWhite);
   }
 
   Answers[CurrentQuestion] = SelectedAnswer;

@@ -1,6 +1,8 @@
 // The procedures of the exam shell.
 #pragma once
 
+#include "inland/shell/state.h"
+
 namespace inland {
 
 void StartUp();
@@ -20,16 +22,19 @@ void RunExam();
 void DrawExamScreen();
 // Question CurrentQuestion of the given variant on the exam screen, ready for EnterAnswer.
 void ShowExamQuestion(int variant);
+// Appends the rows of the latest run to the results history, on disk before it returns; rows
+// that cannot be written end the program with an input/output error.
+void WriteResultsHistory();
 // One digit 0..9 of the time line, drawn where its place is (x of the digit, the line's y).
 void DrawTimeDigit(int x, int digit);
 // Draws question CurrentQuestion in the given variant with its own procedure.
 void ShowTicketQuestion(int variant);
-void EnterAnswer(int mode);
+void EnterAnswer(AnswerLayout mode);
 // How many options the answer entry offers for the question on screen (from AnswerSpan).
-int OfferedOptions(int mode);
+int OfferedOptions(AnswerLayout mode);
 // The highlight of the answer entry on option 1..OfferedOptions, as the candidate sees it
 // after stepping there.
-void ShowSelection(int mode, int option);
+void ShowSelection(AnswerLayout mode, int option);
 void WaitKeyTimed();
 void ClearQuestionArea();
 void BlankQuestionArea();
