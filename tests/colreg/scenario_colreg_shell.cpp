@@ -442,7 +442,10 @@ TEST(ColregStartUp, ALogLinkedToAFullDeviceStopsTheProgramBeforeAnyTicket) {
   fs::create_symlink("/dev/full", dir / "PRINT.PAS");
   const auto r = RunColreg(Settings("e", 30, 1, 1, 2) + "Enter Esc 4 Esc", false, dir);
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_NE(r.standardError.find("PRINT.PAS"), std::string::npos) << r.standardError;
+  const auto lines = r.Lines("console 2 1 ");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("PRINT.PAS: a symbolic link to /dev/full"), std::string::npos)
+      << lines[0];
   EXPECT_FALSE(r.HasPrefix("graph ")) << "the records are checked before the first screen";
 }
 
