@@ -13,3 +13,5 @@ cmake -S "$here" -B "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DEXAM_SANIT
       -DEXAM_BUILD_BENCH=OFF >/dev/null
 cmake --build "$here/build-sanitize" -j"$jobs"
 ctest --test-dir "$here/build-sanitize" --output-on-failure -j"$jobs"
+# The Debian package: built, checked and started through its launchers from a scratch root.
+bash "$here/tests/package/package_test.sh"

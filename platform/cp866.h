@@ -86,6 +86,8 @@ constexpr uint8_t UnicodeToCp866OrQuestionMark(char32_t code) {
   return byte == 0 && code != 0 ? '?' : byte;
 }
 
+// The UTF-8 bytes of a character of the Basic Multilingual Plane (all that the code page holds).
+void AppendUtf8(std::string& out, char32_t code);
 std::string Cp866ToUtf8(std::string_view cp866);
 // Characters outside the code page become '?'.
 std::string Utf8ToCp866(std::string_view utf8);

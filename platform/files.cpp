@@ -1,7 +1,9 @@
 #include "files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "backends.h"
 #include "cp866.h"
 #include "crt.h"
+#include "file_system.h"
 #include "graph.h"
 
 namespace platform {
@@ -33,7 +36,117 @@ std::string MatchInFolder(const fs::path& folder, const std::string& name) {
   return *std::min_element(candidates.begin(), candidates.end());
 }
 
+FileFault FaultOfKind(os::Kind kind) {
+  switch (kind) {
+    case os::Kind::kRegular:
+      return FileFault::kNone;
+    case os::Kind::kFolder:
+      return FileFault::kFolder;
+    case os::Kind::kPipe:
+      return FileFault::kPipe;
+    case os::Kind::kDevice:
+      return FileFault::kDevice;
+    case os::Kind::kOther:
+      break;
+  }
+  return FileFault::kNotRegular;
+}
+
+// The system's reasons an examiner meets, in both languages (UTF-8); others in the system's
+// words.
+std::string SystemReason(int error, bool russian) {
+  static constexpr struct {
+    int error;
+    std::string_view english, russian;
+  } kReasons[] = {
+      {ENOENT, "no such file or folder", "нет такого файла или папки"},
+      {ENOTDIR, "a part of the path is not a folder", "часть пути - не папка"},
+      {EISDIR, "a folder, not a file", "папка, а не файл"},
+      {EACCES, "no permission", "нет прав доступа"},
+      {EPERM, "not permitted", "действие запрещено"},
+      {EROFS, "the disk is read-only", "диск только для чтения"},
+      {ENOSPC, "no space left on the disk", "на диске нет места"},
+      {EDQUOT, "the disk quota is used up", "исчерпана квота на диске"},
+      {EFBIG, "the file is too large", "файл слишком велик"},
+      {EIO, "input/output error", "ошибка ввода-вывода"},
+      {ENXIO, "a pipe or device nobody reads", "канал или устройство без читателя"},
+  };
+  for (const auto& r : kReasons) {
+    if (r.error != error) continue;
+    return std::string(russian ? r.russian : r.english);
+  }
+  return std::strerror(error);
+}
+
 }  // namespace
+
+std::string DescribeTrouble(const FileTrouble& trouble, bool russian) {
+  std::string reason;
+  switch (trouble.fault) {
+    case FileFault::kNone:
+      return Utf8ToCp866(trouble.path);
+    case FileFault::kMissing:
+      reason = russian ? "нет такого файла" : "no such file";
+      break;
+    case FileFault::kFolder:
+      reason = russian ? "папка, а не файл" : "a folder, not a file";
+      break;
+    case FileFault::kPipe:
+      reason = russian ? "канал (FIFO), а не файл" : "a pipe (FIFO), not a file";
+      break;
+    case FileFault::kDevice:
+      reason = russian ? "устройство, а не файл" : "a device, not a file";
+      break;
+    case FileFault::kNotRegular:
+      reason = russian ? "не обычный файл" : "not a regular file";
+      break;
+    case FileFault::kSymbolicLink:
+      reason = (russian ? "символическая ссылка на " : "a symbolic link to ") + trouble.detail +
+               (russian ? "; через ссылку не пишем" : "; records are not written through links");
+      break;
+    case FileFault::kHardLink:
+      reason = russian ? "жёсткая ссылка: у файла есть и другие имена"
+                       : "a hard link: the file has other names too";
+      break;
+    case FileFault::kBusy:
+      reason = russian ? "здесь уже работает другая копия программы"
+                       : "another copy of a program works here";
+      break;
+    case FileFault::kNoRoom:
+      reason = russian ? "свободно " + std::to_string(trouble.free) + " байт, нужно " +
+                             std::to_string(trouble.needed)
+                       : std::to_string(trouble.free) + " bytes free, " +
+                             std::to_string(trouble.needed) + " needed";
+      break;
+    case FileFault::kSystem:
+      reason = SystemReason(trouble.error, russian);
+      break;
+  }
+  // Names on disk are UTF-8, like the texts here; the screen shows code page 866.
+  return Utf8ToCp866(trouble.path + ": " + reason);
+}
+
+std::FILE* OpenDataFile(std::string_view dosPath, FileTrouble* trouble) {
+  FileTrouble found;
+  found.path = ResolveDataPath(dosPath);
+  os::FileInfo info;
+  int error = 0;
+  const int fd = os::OpenForReading(found.path, info, error);
+  if (fd == os::kNoFile) {
+    found.fault = error == ENOENT ? FileFault::kMissing : FileFault::kSystem;
+    found.error = error;
+  } else if (info.kind != os::Kind::kRegular) {
+    found.fault = FaultOfKind(info.kind);
+    os::Close(fd);
+  } else if (std::FILE* file = os::ReadingStream(fd, error)) {
+    return file;
+  } else {
+    found.fault = FileFault::kSystem;
+    found.error = error;
+  }
+  if (trouble != nullptr) *trouble = std::move(found);
+  return nullptr;
+}
 
 std::string ResolveDataPath(std::string_view dosPath) {
   fs::path resolved;
@@ -61,6 +174,16 @@ void InputOutputError(std::string_view fileName, std::string_view what) {
   SetWindowCloseExitCode(kInputOutputErrorCode);
   if (CurrentBackend().ShowsWindow()) ReadKey();
   Halt(kInputOutputErrorCode);
+}
+
+void HaltWithMessage(std::initializer_list<std::string_view> lines, int exitCode) {
+  for (std::string_view line : lines) {
+    WriteLn(line);
+    std::fprintf(stderr, "%s: %s\n", std::string(ProgramName()).c_str(), Cp866ToUtf8(line).c_str());
+  }
+  SetWindowCloseExitCode(exitCode);
+  ReadKey();
+  Halt(exitCode);
 }
 
 }  // namespace platform

@@ -1,7 +1,12 @@
-// The programs' data files: old DOS-style relative names ("VP\\answers") found on this file system,
-// and the report of a file error after start-up.
+// The programs' files: the data files they read (old DOS-style relative names such as
+// "VP\\answers", found on this file system), the records they write (the results log, the
+// results history), the lock that keeps one program per working directory, and the reports of
+// what went wrong with any of them.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -11,8 +16,46 @@ namespace platform {
 // name exists, a name that differs only in letter case (each path component) is taken.
 std::string ResolveDataPath(std::string_view dosPath);
 
+// What stood in the way of a file.
+enum class FileFault : uint8_t {
+  kNone,
+  kMissing,       // no file of that name
+  kFolder,        // a folder where a file should be
+  kPipe,          // a named pipe (FIFO)
+  kDevice,        // a device (/dev/zero, a terminal, a disk ...)
+  kNotRegular,    // something else that is not a plain file (a socket)
+  kSymbolicLink,  // records are never written through a link ...
+  kHardLink,      // ... nor into a file that has other names too
+  kBusy,          // another program holds the working directory's lock
+  kNoRoom,        // not enough free space for the next records
+  kSystem,        // the system refused; `error` holds its error number
+};
+
+struct FileTrouble {
+  FileFault fault = FileFault::kNone;
+  int error = 0;        // kSystem: the error number
+  std::string path;     // the file or folder concerned, as found on disk
+  std::string detail;   // kSymbolicLink: the link's target
+  uint64_t needed = 0;  // kNoRoom: bytes needed and bytes free
+  uint64_t free = 0;
+  explicit operator bool() const { return fault != FileFault::kNone; }
+};
+
+// "path: reason" in code page 866, Russian or English, for the screen.
+std::string DescribeTrouble(const FileTrouble& trouble, bool russian);
+
+// Opens a data file for reading: only a plain file (through a symbolic link or not) is taken,
+// and nothing waits, so that a pipe or a device put in its place is reported, not read
+// forever. nullptr when it cannot be had, with the reason in `trouble` if given.
+std::FILE* OpenDataFile(std::string_view dosPath, FileTrouble* trouble = nullptr);
+
 // A file that was there at start-up can no longer be read or written: reports which file and
 // what failed on standard error and on the screen, and ends the program with a non-zero code.
 [[noreturn]] void InputOutputError(std::string_view fileName, std::string_view what);
+
+// A start-up that cannot go on: the lines (code page 866) on the text screen and on standard
+// error, then a key, then the end of the program with the exit code (also when the window is
+// closed instead).
+[[noreturn]] void HaltWithMessage(std::initializer_list<std::string_view> lines, int exitCode);
 
 }  // namespace platform

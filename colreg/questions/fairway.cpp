@@ -70,7 +70,7 @@ void DrawWindAndCurrent() {
   Line(200, 155, 205, 160);
   Line(250, 155, 250, 150);
   Line(240, 155, 240, 150);
-  OutTextXY(200, 135, Language == 'R' ? "ветер 7 бал."_cp866 : "wind 7 ball."_cp866);
+  OutTextXY(200, 135, Language == 'R' ? "ветер 7 бал."_cp866 : "wind force 7"_cp866);
 
   Line(200, 175, 250, 175);
   Line(200, 175, 205, 170);

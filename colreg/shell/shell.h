@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "platform/files.h"
+
 namespace colreg {
 
 void StartUp();
@@ -15,8 +17,9 @@ int RunMain();          // the whole program: start-up, the main loop, EXIT
 
 // Opens the ten question files of a set ('-' English, '_' Russian) in place of the current
 // ones. Either every file of the new set opened and the set is in force, or nothing changed
-// and the answer is false.
-bool OpenQuestionSet(char set);
+// and the answer is false. `notable`, if given, gets the first file of the set that is there but
+// cannot be read as a question file (see common::KeepNotableTrouble).
+bool OpenQuestionSet(char set, platform::FileTrouble* notable = nullptr);
 // The data-directory name of a question file, "MP\MPPSS-7.pas" for variant 7 of the English set.
 void FormatQuestionFileName(char set, int variant, char (&name)[24]);
 // The missing-files text in the given language ('R' Russian, else English).

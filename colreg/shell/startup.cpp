@@ -7,6 +7,7 @@
 #include "colreg/shell/build_settings.h"
 #include "colreg/shell/shell.h"
 #include "colreg/shell/state.h"
+#include "common/data_files.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/files.h"
@@ -20,10 +21,13 @@ namespace {
 
 constexpr int kCannotWriteLogExit = 1;
 
-std::FILE* OpenQuestionFile(char set, int variant) {
+std::FILE* OpenQuestionFile(char set, int variant, FileTrouble& notable) {
   char name[24];
   FormatQuestionFileName(set, variant, name);
-  return std::fopen(ResolveDataPath(name).c_str(), "rb");
+  FileTrouble trouble;
+  std::FILE* file = OpenDataFile(name, &trouble);
+  common::KeepNotableTrouble(notable, trouble);
+  return file;
 }
 
 // The log must be complete on disk whenever the program stops, however it stops.
@@ -57,13 +61,15 @@ std::string_view MissingFilesMessage(char language) {
                          : "NO FILES  аnswers1.pas OR mppss-?.pas !!!"_cp866;
 }
 
-bool OpenQuestionSet(char set) {
+bool OpenQuestionSet(char set, FileTrouble* notable) {
+  FileTrouble kept;
   std::FILE* opened[kVariantCount + 1] = {};
   bool allThere = true;
   for (int v = 1; v <= kVariantCount; ++v) {
-    opened[v] = OpenQuestionFile(set, v);
+    opened[v] = OpenQuestionFile(set, v, kept);
     if (opened[v] == nullptr) allThere = false;
   }
+  if (notable != nullptr) *notable = kept;
   if (!allThere) {
     for (int v = 1; v <= kVariantCount; ++v)
       if (opened[v] != nullptr) std::fclose(opened[v]);
@@ -100,13 +106,13 @@ void StartUp() {
   AnswerMinutes = 30;
   ClrScr();
 
-  AnswerKeyFile = std::fopen(ResolveDataPath("MP\\answers1.pas").c_str(), "rb");
-  const bool setThere = OpenQuestionSet(RussianStart ? '_' : '-');
-  if (AnswerKeyFile == nullptr || !setThere) {
-    WriteLn(MissingFilesMessage(Language));
-    ReadKey();
-    Halt(0);
-  }
+  FileTrouble notable;
+  AnswerKeyFile = OpenDataFile("MP\\answers1.pas", &notable);
+  FileTrouble inSet;
+  const bool setThere = OpenQuestionSet(RussianStart ? '_' : '-', &inSet);
+  common::KeepNotableTrouble(notable, inSet);
+  if (AnswerKeyFile == nullptr || !setThere)
+    common::StopForMissingFiles(MissingFilesMessage(Language), notable, Language == 'R');
 
   ReadAnswerKey();
   std::fclose(AnswerKeyFile);

@@ -51,8 +51,8 @@ void ShowQuestion13(int variant) {
     }
     case 2: {
       static constexpr TextLine kHeadline[] = {
-          {1, 20,
-           " 13).  КАКОЙ ЗВУКОВОЙ СИГНАЛ ПОДАЕТ ОБГОНЯЕМОЕ СУДНО ПРИ НЕВОЗМОЖНОСТИ ОБГОНА ?"_cp866},
+          {1, 20, " 13).  КАКОЙ ЗВУКОВОЙ СИГНАЛ ПОДАЕТ ОБГОНЯЕМОЕ СУДНО ПРИ НЕВОЗМОЖНОСТИ"_cp866},
+          {1, 30, "       ОБГОНА ?"_cp866},
       };
       static constexpr std::string_view kSignals[5] = {"SS", "LLSS", "SSSSS", "SL", "LSL"};
       ShowSignalOptions(kHeadline, kLabelsNoBlank, kSignals);
@@ -70,8 +70,8 @@ void ShowQuestion13(int variant) {
     }
     case 4: {
       static constexpr TextLine kHeadline[] = {
-          {1, 40,
-           " 13).  КАКОЙ СИГНАЛ ПОДАЕТ СУДНО НАМЕРЕВАЮЩЕЕСЯ СДЕЛАТЬ ОБОРОТ И ОСТАНОВИТЬСЯ ?"_cp866},
+          {1, 40, " 13).  КАКОЙ СИГНАЛ ПОДАЕТ СУДНО НАМЕРЕВАЮЩЕЕСЯ СДЕЛАТЬ ОБОРОТ И"_cp866},
+          {1, 50, "       ОСТАНОВИТЬСЯ ?"_cp866},
       };
       static constexpr std::string_view kSignals[5] = {"SSS", "SSSS", "LSL", "LSS", "SLS"};
       ShowSignalOptions(kHeadline, kLabels, kSignals);

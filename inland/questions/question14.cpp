@@ -94,7 +94,7 @@ void ShowQuestion14(int variant) {
       break;
     }
     case 5: {
-      OutTextXY(1, 20, " 14).  ОГНИ НА БУКСМРОВЩ., СОЕДИНЕННЫХ ЛАГОМ НА ХОДУ ?"_cp866);
+      OutTextXY(1, 20, " 14).  ОГНИ НА БУКСИРОВЩ., СОЕДИНЕННЫХ ЛАГОМ НА ХОДУ ?"_cp866);
       static constexpr TugPair kPairs[4] = {{Els(1, 2, 4, 5, 6), Els(1, 2, 4, 5, 6)},
                                             {Els(4, 6), Els(1, 2, 5, 6)},
                                             {Els(1, 2, 4, 6), Els(1, 2, 5, 6)},
@@ -103,9 +103,9 @@ void ShowQuestion14(int variant) {
       break;
     }
     case 6: {
-      OutTextXY(
-          1, 20,
-          " 14).  КАКИЕ ОГНИ НЕСЕТ ДНОУГЛУБИТЕЛЬНЫЙ СНАРЯД НА ЛЕВОЙ СТОРОНЕ СУДОВОГО ХОДА ?"_cp866);
+      OutTextXY(1, 20,
+                " 14).  КАКИЕ ОГНИ НЕСЕТ ДНОУГЛУБИТЕЛЬНЫЙ СНАРЯД НА ЛЕВОЙ СТОРОНЕ СУДОВОГО"_cp866);
+      OutTextXY(1, 30, "       ХОДА ?"_cp866);
       static constexpr LightPanel kPanels[4] = {{GA(75, 70), GA(50, 120), GA(100, 120)},
                                                 {GA(75, 70), WA(50, 120), WA(100, 120)},
                                                 {GA(75, 70), WA(75, 120)},
@@ -115,9 +115,10 @@ void ShowQuestion14(int variant) {
     }
     case 7: {
       OutTextXY(1, 20, " 14).  ОГНИ НА САМОХОДНОМ ТАНКЕРЕ  НА ХОДУ ?"_cp866);
-      static constexpr LightPanel kPanels[4] = {{W(75, 70), W(75, 80), R(75, 90), kSides},
-                                                {W(75, 80), R(75, 90), kSides},
-                                                {R(75, 80), W(75, 90), kSides},
+      // The tanker's red light shows all round the horizon.
+      static constexpr LightPanel kPanels[4] = {{W(75, 70), W(75, 80), RA(75, 90), kSides},
+                                                {W(75, 80), RA(75, 90), kSides},
+                                                {RA(75, 80), W(75, 90), kSides},
                                                 {W(75, 80), W(75, 90), kSides}};
       DrawLightPanels(kPanels);
       break;
@@ -148,7 +149,7 @@ void ShowQuestion14(int variant) {
       break;
     }
     case 10: {
-      OutTextXY(1, 20, " 14).  ОГНИ НА СУДНЕ ЛИШЕННЫМ ВОЗМОЖНОСТИ УПРАВЛЯТЬСЯ, НА ХОДУ ?"_cp866);
+      OutTextXY(1, 20, " 14).  ОГНИ НА СУДНЕ, ЛИШЕННОМ ВОЗМОЖНОСТИ УПРАВЛЯТЬСЯ, НА ХОДУ ?"_cp866);
       static constexpr LightPanel kPanels[4] = {
           {W(75, 70), RA(85, 75, 4), RA(85, 85, 4), kSides},
           {W(75, 70), W(75, 80), RA(85, 75, 4), RA(85, 85, 4), kSides},

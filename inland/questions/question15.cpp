@@ -97,10 +97,11 @@ void ShowQuestion15(int variant) {
     }
     case 10: {
       OutTextXY(1, 20, "     15).   ОГНИ НА НЕФТЕСТАНЦИИ ДЛИНОЙ НЕ МЕНЕЕ 50 М НА ЯКОРЕ ?"_cp866);
-      static constexpr LightPanel kPanels[4] = {{W(30, 110), W(120, 120)},
+      // The anchor lights show all round the horizon, so they carry rays.
+      static constexpr LightPanel kPanels[4] = {{WA(30, 110), WA(120, 120)},
                                                 {RA(75, 70)},
-                                                {RA(75, 70), W(30, 110)},
-                                                {RA(75, 70), W(30, 110), W(120, 120)}};
+                                                {RA(75, 70), WA(30, 110)},
+                                                {RA(75, 70), WA(30, 110), WA(120, 120)}};
       DrawLightPanels(kPanels);
       break;
     }

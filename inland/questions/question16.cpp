@@ -69,7 +69,7 @@ void ShowQuestion16(int variant) {
       DrawRaftPanels(kRaftPictures);
       break;
     case 3: {
-      OutTextXY(1, 20, "       16).  ОГНИ НА ПАРУСНОМ СУДНЕ ДЛИНОЙ НЕ ИЕНЕЕ 20 М ?"_cp866);
+      OutTextXY(1, 20, "       16).  ОГНИ НА ПАРУСНОМ СУДНЕ ДЛИНОЙ НЕ МЕНЕЕ 20 М ?"_cp866);
       static constexpr Elements kVessels[4] = {Els(13, 15, 17, 19), Els(16, 13, 19),
                                                Els(13, 14, 18, 19), Els(13, 15, 17)};
       DrawSailingVesselPanels(kVessels);

@@ -162,7 +162,8 @@ void ShowQuestion19(int variant) {
     }
     case 10: {
       static constexpr TextLine kHeadline[] = {
-          {30, 50, "19). ХАРАКТЕРИСТИКА ОГНЯ БУЯ \"ЗНАК ОПАСНОСТИ\"(дат.сист.)."_cp866},
+          {30, 50, "19). ХАРАКТЕРИСТИКА ОГНЯ БУЯ \"ЗНАК ОПАСНОСТИ\""_cp866},
+          {30, 65, "(дат.сист.)."_cp866},
       };
       static constexpr TextLine kOptions[] = {
           {1, 90, "       1. ЧАСТОПРОБЛЕСКОВЫЙ."_cp866},

@@ -80,8 +80,9 @@ bool ReadLine(VariantFile& f) {
 void ShowQuestionText(int variant) {
   VariantFile f{};
   std::snprintf(f.name, sizeof f.name, "VP\\VVP-%d", variant);
-  f.file = std::fopen(ResolveDataPath(f.name).c_str(), "rb");
-  if (f.file == nullptr) InputOutputError(f.name, "cannot open");
+  FileTrouble trouble;
+  f.file = OpenDataFile(f.name, &trouble);
+  if (f.file == nullptr) InputOutputError(f.name, DescribeTrouble(trouble, false));
 
   SkipToBlock(f, CurrentQuestion);
   int endLine = kLinesPerBlock;

@@ -34,6 +34,15 @@ void DrawRaftElement(int element) {
     // The water around the raft; there is no panel frame, so it floods the whole panel.
     SetFillStyle(kSolidFill, 3);
     FloodFill(20, 10, 15);
+    // Just beyond the far end, the rays of lights 9 and 10 meet the raft's edge and close off
+    // a little water under each disc, which the flood above cannot reach. A pixel still black
+    // there is such a pocket (the raft is grey, the water cyan), and gets a flood of its own.
+    for (int farLight : {9, 10}) {
+      const RaftLight& light = kRaftLights[farLight - 2];
+      const int x = light.x - 2;
+      const int y = light.y + 6;
+      if (GetPixel(x, y) == 0) FloodFill(x, y, 15);
+    }
   }
 }
 

@@ -110,7 +110,7 @@ inline void DrawTugPairPanels(const TugPair (&pairs)[4]) {
     platform::SetViewPort(x + 70, 45, x + 150, 209, true);
     DrawElements(DrawTugElement, pairs[k - 1].second);
     SetPanelViewPort(k);
-    platform::Arc(70, 145, 270, 340, 20);
+    platform::Arc(70, 145, 270, 310, 20);
     DrawWaterline();
   }
 }

@@ -14,6 +14,7 @@ using namespace platform;
 namespace {
 
 constexpr int kBlinkCycle = 120;
+constexpr int kDarkStep = 20;  // the poll on which FlashingLight darkens its light
 
 void CountMinute() {
   const bool test = MenuChoice == '1';
@@ -35,6 +36,16 @@ void CountMinute() {
   }
 }
 
+// Darkening paints the light's rays black as well, and the lower ray reaches into the white
+// light 10 pixels below it, where the panel has one: that light is drawn again at once, so
+// that no black stroke is left through it.
+void RestoreLightBelow(int x) {
+  if (BlinkCounter != kDarkStep) return;
+  SetLineStyle(kSolidLine, 0, kNormWidth);
+  DrawSectorLight(15, x, 120, 5);
+  SetLineStyle(kSolidLine, 0, kThickWidth);
+}
+
 void FlashQuestion14Lights() {
   if (CurrentQuestion != 14) return;
   const int variant = TicketTable[14][TicketColumn];
@@ -42,9 +53,12 @@ void FlashQuestion14Lights() {
     FlashingLight(14, 75, 110, 5, BlinkCounter);
     FlashingLight(14, 235, 110, 5, BlinkCounter);
     FlashingLight(14, 395, 110, 5, BlinkCounter);
+    RestoreLightBelow(75);
+    RestoreLightBelow(235);
   } else if (variant == 9) {
     FlashingLight(9, 235, 110, 5, BlinkCounter);
     FlashingLight(9, 555, 110, 5, BlinkCounter);
+    RestoreLightBelow(555);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/data_files.h"
 #include "inland/shell/shell.h"
 #include "inland/shell/state.h"
 #include "platform/cp866.h"
@@ -23,8 +24,10 @@ void FillQuestionLineY() {
   for (int j = 5; j <= 14; ++j) QuestionLineY[j] = static_cast<int16_t>(90 + 15 * (j - 5));
 }
 
-bool CanOpen(const char* dosPath) {
-  std::FILE* f = std::fopen(ResolveDataPath(dosPath).c_str(), "rb");
+bool CanOpen(const char* dosPath, FileTrouble& notable) {
+  FileTrouble trouble;
+  std::FILE* f = OpenDataFile(dosPath, &trouble);
+  common::KeepNotableTrouble(notable, trouble);
   if (f == nullptr) return false;
   std::fclose(f);
   return true;
@@ -64,18 +67,16 @@ void StartUp() {
   ReadSettingsKey();
   ClrScr();
 
-  AnswerKeyFile = std::fopen(ResolveDataPath("VP\\answers").c_str(), "rb");
+  FileTrouble notable;
+  AnswerKeyFile = OpenDataFile("VP\\answers", &notable);
   bool allThere = AnswerKeyFile != nullptr;
   for (int v = 1; v <= kVariantCount; ++v) {
     char name[16];
     std::snprintf(name, sizeof name, "VP\\VVP-%d", v);
-    if (!CanOpen(name)) allThere = false;
+    if (!CanOpen(name, notable)) allThere = false;
   }
-  if (!allThere) {
-    WriteLn("Нет файла аnswers или VVP-? !!!"_cp866);
-    ReadKey();
-    Halt(0);
-  }
+  if (!allThere)
+    common::StopForMissingFiles("Нет файла аnswers или VVP-? !!!"_cp866, notable, true);
 
   ReadAnswerKey();
   std::fclose(AnswerKeyFile);

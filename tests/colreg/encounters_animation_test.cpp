@@ -3,7 +3,6 @@
 // pages of the review. No key arrives here (an empty key script), so every animation runs to
 // its step limit.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,13 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Drawing in memory, and a key script without keys: KeyPressed stays false and never waits.
-const fs::path kNoKeys =
-    fs::temp_directory_path() / ("encounters_no_keys_" + std::to_string(::getpid()) + ".txt");
+// Drawing in memory, and a key script without keys (an empty file): KeyPressed stays false and
+// never waits.
 const bool kHeadless = [] {
-  std::ofstream(kNoKeys).put('\n');
   setenv("EXAM_VIDEO", "headless", 0);
-  setenv("EXAM_KEYS", kNoKeys.c_str(), 0);
+  setenv("EXAM_KEYS", "/dev/null", 0);
   return true;
 }();
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,11 @@ struct Case {
   int question;
   int variant;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << (c.language == 'R' ? "Russian" : "English") << " question " << c.question << " variant "
+      << c.variant;
+}
 
 std::string Name(const ::testing::TestParamInfo<Case>& info) {
   return std::string(info.param.language == 'R' ? "ru" : "en") + "_q" +

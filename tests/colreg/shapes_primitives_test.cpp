@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
+#include <string>
 
 #include "colreg/questions/primitives.h"
 #include "colreg/shell/state.h"
@@ -124,6 +126,8 @@ struct ConeCase {
   int height;    // s + 5
 };
 
+void PrintTo(const ConeCase& c, std::ostream* os) { *os << "size " << c.size; }
+
 class ConeSizes : public ShapesPrimitives, public ::testing::WithParamInterface<ConeCase> {};
 
 TEST_P(ConeSizes, ConePointUpAndDownSpanTheirBaseAndHeight) {
@@ -154,9 +158,12 @@ TEST_P(ConeSizes, ConePointUpAndDownSpanTheirBaseAndHeight) {
 }
 
 // Size -1 serves the plan views (6 wide, 4 high), 0 the tow panels, 1 the side views.
-INSTANTIATE_TEST_SUITE_P(Sizes, ConeSizes,
-                         ::testing::Values(ConeCase{-1, 3, 4}, ConeCase{0, 4, 5},
-                                           ConeCase{1, 5, 6}));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ConeSizes, ::testing::Values(ConeCase{-1, 3, 4}, ConeCase{0, 4, 5}, ConeCase{1, 5, 6}),
+    [](const ::testing::TestParamInfo<ConeCase>& param) {
+      const int size = param.param.size;
+      return (size < 0 ? "SizeMinus" : "Size") + std::to_string(size < 0 ? -size : size);
+    });
 
 TEST_F(ShapesPrimitives, DiamondIsTwoConesWhoseBasesMeet) {
   FillRect(80, 80, 120, 130, kWhite);

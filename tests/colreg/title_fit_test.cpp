@@ -2,6 +2,7 @@
 // wording of banner, title and credits is ours, and a long line would lose its end at x 640.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -16,6 +17,8 @@ struct TitleCase {
   bool russianBuild;
   const char* script;  // ends on the title screen after the one to check
 };
+
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
 
 class TitleFit : public ::testing::TestWithParam<TitleCase> {};
 

@@ -10,6 +10,7 @@
 #include "inland/shell/shell.h"
 #include "inland/shell/state.h"
 #include "platform/graph.h"
+#include "tests/support/scenario.h"
 
 namespace {
 
@@ -18,8 +19,7 @@ using namespace platform;
 class VesselQuestions : public ::testing::Test {
  protected:
   void SetUp() override {
-    InitGraph(kEgaDriver, kEgaHiMode, "");
-    ASSERT_EQ(GraphResult(), 0);
+    ASSERT_TRUE(exam_test::OpenHeadlessScreen());
     inland::ResetState();
   }
   void TearDown() override { CloseGraph(); }

@@ -10,6 +10,7 @@
 #include "inland/questions/primitives.h"
 #include "inland/questions/vessel_panels.h"
 #include "platform/graph.h"
+#include "tests/support/scenario.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ using namespace inland;
 class VesselElements : public ::testing::Test {
  protected:
   void SetUp() override {
-    InitGraph(kEgaDriver, kEgaHiMode, "");
-    ASSERT_EQ(GraphResult(), 0);
+    ASSERT_TRUE(exam_test::OpenHeadlessScreen());
     SetViewPort(0, 0, kScreenWidth - 1, kScreenHeight - 1, true);
   }
   void TearDown() override { CloseGraph(); }

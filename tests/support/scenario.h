@@ -2,6 +2,7 @@
 // copy of the sample data, and hands back what it did: exit code, trace lines, standard error.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -14,6 +15,19 @@ struct ScenarioOptions {
   std::string seed = "1";
   std::string clock;                                     // EXAM_CLOCK, empty for the default
   std::vector<std::pair<std::string, std::string>> env;  // further variables
+  // A program still running after this long is killed and the test fails: a hang must not
+  // stop the whole run.
+  int timeLimitSeconds = 60;
+  // Where the key script, the trace and the program's output go (empty: the working
+  // directory), for runs whose working directory must hold nothing else.
+  std::filesystem::path harnessDir;
+  // The largest file the program may write, in bytes (0: no limit), for runs that fill the disk.
+  long fileSizeLimitBytes = 0;
+  // The program reads its keys from a pipe the test writes to (StartScenario's keyboard),
+  // instead of from a key script.
+  bool keysFromPipe = false;
+  // Neither the headless harness nor a display: the program finds no graphics screen.
+  bool withoutScreen = false;
 };
 
 struct ScenarioResult {
@@ -21,7 +35,8 @@ struct ScenarioResult {
   std::vector<std::string> trace;  // EXAM_TRACE lines, UTF-8
   std::string standardError;
   std::string standardOutput;
-  std::filesystem::path workDir;  // kept until the next scenario of the same test
+  bool timedOut = false;          // killed at the time limit (the test has failed then)
+  std::filesystem::path workDir;  // removed after the test if it passed
   std::filesystem::path snapDir;
 
   // Lines that start with the prefix, e.g. "text 0 10 50 ".
@@ -34,13 +49,29 @@ struct ScenarioResult {
   int FindPrefix(const std::string& prefix, int from = 0) const;
 };
 
-// A fresh working directory for the running test, with data/<dataSet>/ copied into it.
+// A program started and not yet waited for.
+struct RunningScenario {
+  int pid = -1;
+  int keyboard = -1;  // the write end of the program's standard input (keysFromPipe)
+  std::chrono::steady_clock::time_point deadline;
+  ScenarioResult result;  // paths filled in; the rest when it has ended
+  std::filesystem::path trace, out, err;
+  std::string program;
+  int timeLimitSeconds = 0;
+};
+
+// A fresh working directory for the running test, with data/<dataSet>/ copied into it; removed
+// when the test has passed, kept for a look when it failed (the test's output says where).
 std::filesystem::path MakeWorkDir(const std::string& dataSet);
 
 // Runs `program` (a path) with the key script in `workDir` (made fresh from options.dataSet
 // when empty).
 ScenarioResult RunScenario(const std::string& program, const std::string& keyScript,
                            const ScenarioOptions& options, std::filesystem::path workDir = {});
+// The two halves of RunScenario, for a test that acts while the program runs.
+RunningScenario StartScenario(const std::string& program, const std::string& keyScript,
+                              const ScenarioOptions& options, std::filesystem::path workDir = {});
+ScenarioResult FinishScenario(RunningScenario& running);
 
 std::string InlandExamPath();
 std::string ColregTestPath();

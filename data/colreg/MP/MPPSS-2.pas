@@ -16,9 +16,9 @@ look-out:
  @3  only in restricted visibility
  @4  only at night
 $
-Day shapes. Which vessel restricted in her ability to manoeuvre is at
-anchor and shows the day signals prescribed for her correctly?
-
+Day shapes. A vessel restricted in her ability to manoeuvre, other than one
+engaged in dredging, underwater or diving operations, is at anchor.
+Which shows the day signals prescribed for her correctly?
 
        @1             @2              @3             @4              @5
 $

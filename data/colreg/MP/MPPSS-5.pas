@@ -16,8 +16,8 @@ information, especially scanty radar information:
  @2  shall not be made
  @3  are allowed for vessels under 50 metres in length
 $
-Day shapes. Which shape may a vessel engaged in fishing of less than
-20 metres in length exhibit instead of two cones with their points together?
+Day shapes. Which shape shall a vessel engaged in fishing of less than
+20 metres in length exhibit under the Rules now in force?
 
 
        @1             @2              @3             @4              @5

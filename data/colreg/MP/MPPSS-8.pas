@@ -51,7 +51,7 @@ seen from astern?
 
         @1                  @2                  @3                  @4
 $
-Sound signals. In restricted visibility a vessel of 12 metres or more at
+Sound signals. In restricted visibility a vessel of 20 metres or more at
 anchor shall ring the bell rapidly for about 5 seconds at intervals of
 not more than:
 

@@ -58,7 +58,7 @@ Signal:
 
  @1  a power-driven vessel making way through the water
 
- @2  a vessel at anchor
+ @2  the last vessel of a tow, if manned
 
  @3  a vessel aground
 

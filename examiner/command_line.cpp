@@ -1,0 +1,121 @@
+#include "examiner/command_line.h"
+
+#include <cstdio>
+
+#include "examiner/messages.h"
+
+namespace examiner {
+
+namespace {
+
+std::string_view CommandName(const Usage& usage) {
+  return usage.synopsis.substr(0, usage.synopsis.find(' '));
+}
+
+const OptionSpec* FindLong(std::span<const OptionSpec> options, std::string_view name) {
+  for (const auto& o : options)
+    if (o.name == name) return &o;
+  return nullptr;
+}
+
+const OptionSpec* FindShort(std::span<const OptionSpec> options, char name) {
+  for (const auto& o : options)
+    if (o.shortName != 0 && o.shortName == name) return &o;
+  return nullptr;
+}
+
+}  // namespace
+
+bool CommandLine::Has(std::string_view name) const {
+  for (const auto& [option, value] : options)
+    if (option == name) return true;
+  return false;
+}
+
+std::optional<std::string> CommandLine::Value(std::string_view name) const {
+  std::optional<std::string> found;
+  for (const auto& [option, value] : options)
+    if (option == name) found = value;
+  return found;
+}
+
+void PrintHelp(const Usage& usage) {
+  std::printf("%s examiner %s\n\n%s", std::string(Say("usage:", "использование:")).c_str(),
+              std::string(usage.synopsis).c_str(),
+              std::string(Say(usage.english, usage.russian)).c_str());
+}
+
+int UsageError(const Usage& usage, std::string_view message) {
+  std::fprintf(stderr, "examiner %s: %s\n%s examiner %s\n", std::string(CommandName(usage)).c_str(),
+               std::string(message).c_str(), std::string(Say("usage:", "использование:")).c_str(),
+               std::string(usage.synopsis).c_str());
+  return kExitTrouble;
+}
+
+int Trouble(std::string_view message) {
+  std::fprintf(stderr, "examiner: %s\n", std::string(message).c_str());
+  return kExitTrouble;
+}
+
+std::optional<CommandLine> ParseCommandLine(const Usage& usage, std::span<const std::string> words,
+                                            std::span<const OptionSpec> options,
+                                            std::size_t minPositional, std::size_t maxPositional) {
+  CommandLine line;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (optionsEnded || word.size() < 2 || word[0] != '-') {
+      line.positional.push_back(word);
+      continue;
+    }
+    if (word == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (word == "--help" || word == "-h") {
+      line.help = true;
+      continue;
+    }
+    const OptionSpec* spec = nullptr;
+    std::string value;
+    bool valueGiven = false;
+    if (word.starts_with("--")) {
+      const std::size_t equals = word.find('=');
+      spec = FindLong(options, std::string_view(word).substr(2, equals - 2));
+      if (equals != std::string::npos) {
+        value = word.substr(equals + 1);
+        valueGiven = true;
+      }
+    } else if (word.size() == 2) {
+      spec = FindShort(options, word[1]);
+    }
+    if (spec == nullptr) {
+      UsageError(usage, Fill("unknown option {1}", "неизвестный параметр {1}", {word}));
+      return std::nullopt;
+    }
+    if (spec->takesValue && !valueGiven) {
+      if (i + 1 == words.size()) {
+        UsageError(usage, Fill("{1} needs a value", "параметру {1} нужно значение", {word}));
+        return std::nullopt;
+      }
+      value = words[++i];
+    } else if (!spec->takesValue && valueGiven) {
+      UsageError(usage, Fill("{1} takes no value", "параметр {1} не принимает значения", {word}));
+      return std::nullopt;
+    }
+    line.options.emplace_back(std::string(spec->name), value);
+  }
+  if (line.help) return line;
+  if (line.positional.size() < minPositional) {
+    UsageError(usage, Say("too few arguments", "недостаточно аргументов"));
+    return std::nullopt;
+  }
+  if (line.positional.size() > maxPositional) {
+    UsageError(usage, Fill("unexpected argument {1}", "лишний аргумент {1}",
+                           {line.positional[maxPositional]}));
+    return std::nullopt;
+  }
+  return line;
+}
+
+}  // namespace examiner

@@ -1,0 +1,59 @@
+// The examiner's command line: a subcommand and its words, in the manner of git and ripgrep
+// ("examiner check DIR", "--help" for every subcommand, "--name=value" or "--name value").
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace examiner {
+
+// Exit codes: no errors (warnings allowed); errors found; a usage or input/output error.
+constexpr int kExitClean = 0;
+constexpr int kExitErrorsFound = 1;
+constexpr int kExitTrouble = 2;
+
+// What a subcommand tells about itself: "usage: examiner <usage>" and the text for --help.
+struct Usage {
+  std::string_view synopsis;  // "check [DIR]"
+  std::string_view english;
+  std::string_view russian;
+};
+
+struct OptionSpec {
+  std::string_view name;  // long name without "--"
+  char shortName = 0;     // 0: none
+  bool takesValue = false;
+};
+
+struct CommandLine {
+  std::vector<std::string> positional;
+  std::vector<std::pair<std::string, std::string>> options;  // name, value ("" for a flag)
+  bool help = false;
+
+  bool Has(std::string_view name) const;
+  // The last value given for the option; an empty optional when it was not given.
+  std::optional<std::string> Value(std::string_view name) const;
+};
+
+// The words after the subcommand's name. A mistake (an unknown option, a value missing, too few
+// or too many other words) is told on standard error with the usage line; the result is then
+// empty and the subcommand ends with kExitTrouble. "--help" or "-h" anywhere asks for the help,
+// which the caller prints (PrintHelp).
+std::optional<CommandLine> ParseCommandLine(const Usage& usage, std::span<const std::string> words,
+                                            std::span<const OptionSpec> options,
+                                            std::size_t minPositional, std::size_t maxPositional);
+
+void PrintHelp(const Usage& usage);
+// "examiner <synopsis>: <message>" and the usage line, on standard error; returns kExitTrouble.
+int UsageError(const Usage& usage, std::string_view message);
+
+// A problem with a file or a folder that stops the subcommand: "examiner: <message>" on standard
+// error; returns kExitTrouble.
+int Trouble(std::string_view message);
+
+}  // namespace examiner

@@ -1,0 +1,115 @@
+#include "examiner/data_files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "colreg/shell/shell.h"
+#include "examiner/messages.h"
+#include "platform/files.h"
+
+namespace examiner {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string gDisplayPrefix;  // "" or "<dir>/"
+
+}  // namespace
+
+std::string_view SetName(QuestionSet set) {
+  switch (set) {
+    case QuestionSet::kInland:
+      return "inland";
+    case QuestionSet::kColregEnglish:
+      return "en";
+    case QuestionSet::kColregRussian:
+      return "ru";
+  }
+  return "";
+}
+
+std::vector<DataFile> InlandFiles() {
+  std::vector<DataFile> files{{"VP\\answers", FileKind::kAnswerKey, QuestionSet::kInland, 0}};
+  for (int v = 1; v <= 10; ++v)
+    files.push_back(
+        {"VP\\VVP-" + std::to_string(v), FileKind::kVariantFile, QuestionSet::kInland, v});
+  return files;
+}
+
+DataFile ColregAnswerKey() {
+  return {"MP\\answers1.pas", FileKind::kAnswerKey, QuestionSet::kColregEnglish, 0};
+}
+
+std::vector<DataFile> ColregQuestionFiles(QuestionSet set) {
+  std::vector<DataFile> files;
+  for (int v = 1; v <= 10; ++v) {
+    char name[24];
+    colreg::FormatQuestionFileName(set == QuestionSet::kColregRussian ? '_' : '-', v, name);
+    files.push_back({name, FileKind::kQuestionFile, set, v});
+  }
+  return files;
+}
+
+std::vector<DataFile> AllDataFiles() {
+  std::vector<DataFile> files = InlandFiles();
+  files.push_back(ColregAnswerKey());
+  for (QuestionSet set : {QuestionSet::kColregEnglish, QuestionSet::kColregRussian})
+    for (auto& f : ColregQuestionFiles(set)) files.push_back(f);
+  return files;
+}
+
+bool EnterDataDirectory(const std::string& dir, std::string& reason) {
+  std::error_code error;
+  if (!fs::is_directory(dir, error)) {
+    reason = Fill("{1}: not a folder", "{1}: это не каталог", {dir});
+    return false;
+  }
+  fs::current_path(dir, error);
+  if (error) {
+    reason = dir + ": " + error.message();
+    return false;
+  }
+  gDisplayPrefix = dir == "." || dir == "./" ? "" : fs::path(dir).generic_string();
+  if (!gDisplayPrefix.empty() && !gDisplayPrefix.ends_with('/')) gDisplayPrefix += '/';
+  return true;
+}
+
+std::string DisplayName(const std::string& relativePath) { return gDisplayPrefix + relativePath; }
+
+std::optional<std::string> FindDataFile(std::string_view dosName) {
+  const std::string path = platform::ResolveDataPath(dosName);
+  std::error_code error;
+  if (!fs::exists(path, error)) return std::nullopt;
+  return fs::path(path).generic_string();
+}
+
+bool HasDataFolder(std::string_view name) {
+  std::error_code error;
+  return fs::is_directory(platform::ResolveDataPath(name), error);
+}
+
+bool ReadWholeFile(const fs::path& path, std::string& bytes, std::string& reason) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) {
+    reason = Say("not a regular file", "не обычный файл");
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) {
+    reason = Say("read error", "ошибка чтения");
+    return false;
+  }
+  bytes = std::move(text).str();
+  return true;
+}
+
+}  // namespace examiner

@@ -1,0 +1,53 @@
+// The data files of the two programs in a working directory, found by the names the programs
+// use and the way they find them (letter case ignored), and the folder the examiner works on.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace examiner {
+
+// The question sets a working directory may hold; each is one set of pictures in `preview`.
+enum class QuestionSet { kInland, kColregEnglish, kColregRussian };
+
+enum class FileKind { kAnswerKey, kVariantFile, kQuestionFile };
+
+struct DataFile {
+  std::string dosName;  // as the program names it: "VP\\VVP-3", "MP\\MPPSS_7.pas"
+  FileKind kind;
+  QuestionSet set;  // an answer key of colreg counts as the English set's
+  int variant;      // 1..10; 0 for an answer key
+};
+
+// "inland", "en", "ru": the folder names of `preview` and the sets' names in messages.
+std::string_view SetName(QuestionSet set);
+
+// The answer key and the ten variant files of inland_exam.
+std::vector<DataFile> InlandFiles();
+// The answer key of colreg_test (both sets share it).
+DataFile ColregAnswerKey();
+// The ten question files of one colreg set.
+std::vector<DataFile> ColregQuestionFiles(QuestionSet set);
+// Every data file either program reads, in a fixed order.
+std::vector<DataFile> AllDataFiles();
+
+// Makes `dir` the working directory, as the programs have it; messages then name files as
+// "<dir>/VP/VVP-3" (just "VP/VVP-3" when dir is "."). Returns false, with the reason, when it
+// is not a folder that can be entered.
+bool EnterDataDirectory(const std::string& dir, std::string& reason);
+// The name of a file of the working directory (relative, '/' separated) for messages.
+std::string DisplayName(const std::string& relativePath);
+
+// The relative path of the file the program would open, or empty when there is none.
+std::optional<std::string> FindDataFile(std::string_view dosName);
+
+// A folder of the working directory in any letter case ("VP", "MP"), if there is one.
+bool HasDataFolder(std::string_view name);
+
+// The whole content of a regular file; false with the reason otherwise.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& reason);
+
+}  // namespace examiner

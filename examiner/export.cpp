@@ -1,0 +1,86 @@
+// examiner export [DIR] OUTDIR: the data files of DIR as UTF-8 text with LF line ends, under the
+// same names in OUTDIR, for editing in any editor; `import` brings them back.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "examiner/command_line.h"
+#include "examiner/data_files.h"
+#include "examiner/messages.h"
+#include "examiner/subcommands.h"
+#include "examiner/text_conversion.h"
+
+namespace examiner {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Usage kUsage{
+    "export [DIR] OUTDIR",
+    "Writes the data files of the working directory DIR (default: the current one) as UTF-8\n"
+    "text with LF line ends into OUTDIR, under the same names (VP/VVP-1, MP/MPPSS-1.pas, ...),\n"
+    "for editing in any editor. 'examiner import OUTDIR DIR' turns them back into the files\n"
+    "the programs read; a file left unchanged comes back byte for byte.\n",
+    "Записывает файлы данных рабочего каталога DIR (по умолчанию текущего) в каталог OUTDIR\n"
+    "под теми же именами (VP/VVP-1, MP/MPPSS-1.pas, ...) как текст UTF-8 с концами строк LF,\n"
+    "чтобы их можно было править в любом редакторе. 'examiner import OUTDIR DIR' превращает их\n"
+    "обратно в файлы, которые читают программы; файл без правок возвращается байт в байт.\n"};
+
+bool WriteFile(const fs::path& path, const std::string& bytes, std::string& reason) {
+  std::error_code error;
+  fs::create_directories(path.parent_path(), error);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (out) return true;
+  reason = Say("cannot write", "не удаётся записать");
+  return false;
+}
+
+}  // namespace
+
+int RunExport(std::span<const std::string> words) {
+  const auto line = ParseCommandLine(kUsage, words, {}, 1, 2);
+  if (!line) return kExitTrouble;
+  if (line->help) {
+    PrintHelp(kUsage);
+    return kExitClean;
+  }
+  const std::string dir = line->positional.size() == 2 ? line->positional[0] : ".";
+  std::error_code error;
+  const fs::path outDir = fs::absolute(line->positional.back(), error);
+  std::string reason;
+  if (error || !EnterDataDirectory(dir, reason)) return Trouble(error ? error.message() : reason);
+
+  int exported = 0;
+  for (const DataFile& file : AllDataFiles()) {
+    const auto path = FindDataFile(file.dosName);
+    if (!path) continue;
+    std::string bytes;
+    if (!ReadWholeFile(*path, bytes, reason)) return Trouble(DisplayName(*path) + ": " + reason);
+    const ExportedText text = ExportText(bytes);
+    if (!text.bareLineFeedLines.empty()) {
+      std::fprintf(stderr, "%s:%d: %s\n", DisplayName(*path).c_str(),
+                   text.bareLineFeedLines.front(),
+                   std::string(Say("warning: a line ends in LF alone; import gives every line "
+                                   "CR LF",
+                                   "предупреждение: строка кончается одним LF; import даст всем "
+                                   "строкам CR LF"))
+                       .c_str());
+    }
+    const fs::path target = outDir / *path;
+    if (!WriteFile(target, text.utf8, reason))
+      return Trouble(target.generic_string() + ": " + reason);
+    ++exported;
+  }
+  if (exported == 0)
+    return Trouble(Fill("{1}: no data files (VP/ or MP/ folder)",
+                        "{1}: нет файлов данных (каталога VP/ или MP/)", {dir}));
+  std::printf("%s\n", Fill("{1} files written to {2}", "записано файлов: {1}, в {2}",
+                           {std::to_string(exported), outDir.generic_string()})
+                          .c_str());
+  return kExitClean;
+}
+
+}  // namespace examiner

@@ -1,0 +1,68 @@
+// examiner: the examiners' tool for the question data of inland_exam and colreg_test.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "examiner/command_line.h"
+#include "examiner/messages.h"
+#include "examiner/subcommands.h"
+
+namespace examiner {
+namespace {
+
+constexpr Subcommand kSubcommands[] = {
+    {"export", RunExport, "write the data files as UTF-8 text for editing",
+     "записать файлы данных в UTF-8 для правки"},
+    {"import", RunImport, "turn edited UTF-8 text back into the programs' data files",
+     "превратить исправленный текст UTF-8 обратно в файлы данных программ"},
+};
+
+void PrintOverview(std::FILE* out) {
+  std::fprintf(out, "%s examiner <%s> [%s]\n\n%s\n\n",
+               std::string(Say("usage:", "использование:")).c_str(),
+               std::string(Say("command", "команда")).c_str(),
+               std::string(Say("arguments", "аргументы")).c_str(),
+               std::string(Say("The examiner's tool for the question data of inland_exam and "
+                               "colreg_test.",
+                               "Инструмент экзаменатора для вопросов inland_exam и "
+                               "colreg_test."))
+                   .c_str());
+  std::fprintf(out, "%s\n", std::string(Say("Commands:", "Команды:")).c_str());
+  for (const auto& s : kSubcommands)
+    std::fprintf(out, "  %-9s %s\n", std::string(s.name).c_str(),
+                 std::string(Say(s.englishSummary, s.russianSummary)).c_str());
+  std::fprintf(out, "\n%s\n",
+               std::string(Say("'examiner <command> --help' tells more about a command.",
+                               "'examiner <команда> --help' расскажет о команде подробнее."))
+                   .c_str());
+}
+
+int Main(const std::vector<std::string>& words) {
+  if (words.empty()) {
+    PrintOverview(stderr);
+    return kExitTrouble;
+  }
+  const std::string& first = words[0];
+  if (first == "--help" || first == "-h" || first == "help") {
+    if (first == "help" && words.size() > 1) {
+      // "examiner help check" is "examiner check --help", as in git.
+      return Main({words[1], "--help"});
+    }
+    PrintOverview(stdout);
+    return kExitClean;
+  }
+  for (const auto& s : kSubcommands)
+    if (s.name == first) return s.run(std::span(words).subspan(1));
+  std::fprintf(stderr, "%s\n",
+               Fill("examiner: '{1}' is not an examiner command. See 'examiner --help'.",
+                    "examiner: '{1}' - не команда examiner. См. 'examiner --help'.", {first})
+                   .c_str());
+  return kExitTrouble;
+}
+
+}  // namespace
+}  // namespace examiner
+
+int main(int argc, char** argv) {
+  return examiner::Main(std::vector<std::string>(argv + 1, argv + argc));
+}

@@ -1,0 +1,58 @@
+#include "examiner/messages.h"
+
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace examiner {
+
+namespace {
+
+std::optional<bool> gRussian;
+
+bool LocaleIsRussian() {
+  // The order of precedence of the C library: LC_ALL over LC_MESSAGES over LANG.
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return std::string_view(value).starts_with("ru");
+  }
+  return false;
+}
+
+}  // namespace
+
+bool RussianMessages() {
+  if (!gRussian) gRussian = LocaleIsRussian();
+  return *gRussian;
+}
+
+void SetRussianMessages(bool russian) { gRussian = russian; }
+
+std::string_view Say(std::string_view english, std::string_view russian) {
+  return RussianMessages() ? russian : english;
+}
+
+std::string Fill(std::string_view text, std::initializer_list<std::string_view> values) {
+  const std::vector<std::string_view> list(values);
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '{' && i + 2 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9' &&
+        text[i + 2] == '}') {
+      const std::size_t n = static_cast<std::size_t>(text[i + 1] - '1');
+      if (n < list.size()) {
+        out += list[n];
+        i += 2;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+std::string Fill(std::string_view english, std::string_view russian,
+                 std::initializer_list<std::string_view> values) {
+  return Fill(Say(english, russian), values);
+}
+
+}  // namespace examiner

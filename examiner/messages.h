@@ -1,0 +1,25 @@
+// The examiner's messages in the user's language: Russian when the locale says so (LC_ALL,
+// LC_MESSAGES or LANG, the first that is set, begins with "ru"), English otherwise. Every text
+// is given in both languages where it is used, in UTF-8.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace examiner {
+
+bool RussianMessages();
+// For tests: the language as if the environment had said so.
+void SetRussianMessages(bool russian);
+
+// The text in the user's language.
+std::string_view Say(std::string_view english, std::string_view russian);
+
+// The text with "{1}", "{2}", ... replaced by the values, so that each language keeps its own
+// word order.
+std::string Fill(std::string_view text, std::initializer_list<std::string_view> values);
+std::string Fill(std::string_view english, std::string_view russian,
+                 std::initializer_list<std::string_view> values);
+
+}  // namespace examiner

@@ -1,0 +1,46 @@
+// The examiner's command line: help, usage mistakes and their exit codes, the message language.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/examiner/run_examiner.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ExaminerCommandLine, HelpUsageMistakesAndLanguage) {
+  const fs::path work = exam_test::MakeWorkDir("");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string lang;
+    int exitCode;
+    std::string inStdout;
+    std::string inStderr;
+  };
+  const Case cases[] = {
+      {{"--help"}, "C", 0, "Commands:", ""},
+      {{"--help"}, "ru_RU.UTF-8", 0, "Команды:", ""},
+      {{"export", "--help"}, "C", 0, "usage: examiner export [DIR] OUTDIR", ""},
+      {{"help", "import"}, "C", 0, "usage: examiner import SRCDIR [DIR]", ""},
+      {{}, "C", 2, "", "usage: examiner <command>"},
+      {{"frobnicate"}, "C", 2, "", "'frobnicate' is not an examiner command"},
+      {{"export"}, "C", 2, "", "examiner export: too few arguments\nusage: examiner export"},
+      {{"export", "a", "b", "c"}, "C", 2, "", "unexpected argument c"},
+      {{"import", "--fast", "x"}, "ru_RU.UTF-8", 2, "", "неизвестный параметр --fast"},
+      {{"export", "no-such-dir", "out"}, "C", 2, "", "no-such-dir: not a folder"},
+      {{"export", ".", "out"}, "C", 2, "", "no data files"},
+  };
+  for (const auto& c : cases) {
+    std::string line;
+    for (const auto& a : c.arguments) line += a + " ";
+    SCOPED_TRACE(line + "LANG=" + c.lang);
+    const auto r = examiner_test::RunExaminer(c.arguments, work, c.lang);
+    EXPECT_EQ(r.exitCode, c.exitCode);
+    EXPECT_NE(r.standardOutput.find(c.inStdout), std::string::npos) << r.standardOutput;
+    EXPECT_NE(r.standardError.find(c.inStderr), std::string::npos) << r.standardError;
+  }
+}
+
+}  // namespace

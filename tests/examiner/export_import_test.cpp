@@ -1,0 +1,133 @@
+// examiner export and import: UTF-8 texts for editing and back, byte for byte, all or nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "platform/cp866.h"
+#include "tests/examiner/run_examiner.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using examiner_test::FolderContent;
+using examiner_test::ReadFile;
+using examiner_test::RunExaminer;
+using examiner_test::WriteFile;
+
+// The names of the files that are not alike in both listings (a readable failure, where the
+// listings themselves would be pages of bytes).
+std::string DifferingFiles(const std::vector<std::pair<std::string, std::string>>& a,
+                           const std::vector<std::pair<std::string, std::string>>& b) {
+  std::map<std::string, std::string> left(a.begin(), a.end()), right(b.begin(), b.end());
+  std::string names;
+  for (const auto& [name, bytes] : left)
+    if (!right.contains(name) || right[name] != bytes) names += name + " ";
+  for (const auto& [name, bytes] : right)
+    if (!left.contains(name)) names += name + " ";
+  return names;
+}
+
+TEST(ExportImport, RoundTripOfTheSampleDataIsByteIdentical) {
+  for (const char* set : {"inland", "colreg"}) {
+    SCOPED_TRACE(set);
+    const fs::path work = exam_test::MakeWorkDir(set);
+    const auto original = FolderContent(work);
+
+    const auto exported = RunExaminer({"export", ".", "../texts"}, work);
+    ASSERT_EQ(exported.exitCode, 0) << exported.standardError;
+    EXPECT_EQ(exported.standardError, "");
+    const fs::path texts = work.parent_path() / "texts";
+    // What the editor sees: UTF-8 with LF line ends.
+    const std::string variant1 =
+        ReadFile(texts / (std::string(set) == "inland" ? "VP/VVP-1" : "MP/MPPSS_1.pas"));
+    EXPECT_EQ(variant1.find('\r'), std::string::npos);
+    EXPECT_NE(variant1.find(std::string(set) == "inland" ? "Вариант 1" : "вариант 1"),
+              std::string::npos);
+
+    for (const auto& [name, bytes] : original)
+      if (!name.starts_with("texts/")) fs::remove(work / name);
+    const auto imported = RunExaminer({"import", "../texts"}, work);
+    ASSERT_EQ(imported.exitCode, 0) << imported.standardError;
+    EXPECT_EQ(DifferingFiles(FolderContent(work), original), "");
+    fs::remove_all(texts);
+  }
+}
+
+// The committed data files are what import makes of their sources, so an edited source that
+// was not imported shows up here.
+TEST(ExportImport, SampleDataIsImportedFromItsSources) {
+  // The inland sources are the ten variant files (the key is plain digits, kept as it is); the
+  // colreg sources give both sets of ten question files.
+  const std::pair<const char*, const char*> sets[] = {{"inland", "0 files written, 10 unchanged"},
+                                                      {"colreg", "0 files written, 20 unchanged"}};
+  for (const auto& [set, summary] : sets) {
+    SCOPED_TRACE(set);
+    const fs::path work = exam_test::MakeWorkDir(set);
+    const auto before = FolderContent(work);
+    const auto r = RunExaminer({"import", (work / "texts").string(), "."}, work);
+    ASSERT_EQ(r.exitCode, 0) << r.standardError;
+    EXPECT_NE(r.standardOutput.find(summary), std::string::npos) << r.standardOutput;
+    EXPECT_EQ(DifferingFiles(FolderContent(work), before), "");
+  }
+}
+
+TEST(ExportImport, ACharacterOutsideTheCodePageWritesNothing) {
+  const fs::path work = exam_test::MakeWorkDir("inland");
+  const fs::path src = work.parent_path() / "edited";
+  fs::remove_all(src);
+  ASSERT_EQ(RunExaminer({"export", src.string()}, work).exitCode, 0);
+  const auto before = FolderContent(work);
+
+  // Two edits: a good one in VVP-2 and a euro sign on line 3 of VVP-5.
+  WriteFile(src / "VP/VVP-2", "Вариант 2\n$\n1. Новый вопрос\n");
+  WriteFile(src / "VP/VVP-5", "Вариант 5\n$\nЦена 5 €?\n");
+  const auto r = RunExaminer({"import", src.string(), "."}, work);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.standardError.find(src.generic_string() + "/VP/VVP-5:3: error: \"€\""),
+            std::string::npos)
+      << r.standardError;
+  EXPECT_EQ(DifferingFiles(FolderContent(work), before), "");
+
+  // Mended, both files go in, as code page 866 with CR LF.
+  WriteFile(src / "VP/VVP-5", "Вариант 5\n$\nЦена 5 руб.?\n");
+  const auto mended = RunExaminer({"import", src.string(), "."}, work);
+  ASSERT_EQ(mended.exitCode, 0) << mended.standardError;
+  EXPECT_EQ(ReadFile(work / "VP/VVP-5"),
+            platform::Utf8ToCp866("Вариант 5\r\n$\r\nЦена 5 руб.?\r\n"));
+  EXPECT_EQ(ReadFile(work / "VP/VVP-2"),
+            platform::Utf8ToCp866("Вариант 2\r\n$\r\n1. Новый вопрос\r\n"));
+  fs::remove_all(src);
+}
+
+TEST(ExportImport, AuthoringLayoutMistakesAreNamedWithFileAndLine) {
+  const fs::path work = exam_test::MakeWorkDir("colreg");
+  const fs::path en = work / "texts" / "en";
+  struct Case {
+    const char* what;
+    const char* file;
+    std::string content;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a dollar inside a block", "q02.txt", "=== 1\nOne\n$ two\n", "q02.txt:3: error:"},
+      {"a malformed separator", "q02.txt", "=== 1\nOne\n=== eleven\n", "q02.txt:3: error:"},
+      {"a variant given twice", "q02.txt", "=== 1\nA\n=== 1\nB\n", "q02.txt:3: error:"},
+      {"a variant missing", "q02.txt", "=== 1\nA\n", "q02.txt: error: variant 2 is missing"},
+      {"a character outside the code page", "q07.txt", "=== 1\n\n½ mile\n", "q07.txt:3: error:"},
+  };
+  const auto before = FolderContent(work / "MP");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string saved = ReadFile(en / c.file);
+    WriteFile(en / c.file, c.content);
+    const auto r = RunExaminer({"import", "texts", "."}, work);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.standardError.find(c.message), std::string::npos) << r.standardError;
+    EXPECT_EQ(DifferingFiles(FolderContent(work / "MP"), before), "");
+    WriteFile(en / c.file, saved);
+  }
+}
+
+}  // namespace

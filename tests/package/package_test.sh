@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The Debian package as an examiner meets it: built, checked by lintian and
+# desktop-file-validate, unpacked into a scratch root, and each program started through its
+# installed launcher, headless with a key script, from a fresh home folder.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/../.." && pwd)"
+deb="$(bash "$here/tools/make-deb.sh" | tail -n 1)"
+scratch="$(mktemp -d)"
+failures=0
+keep_scratch() { echo "package test: scratch folder kept: $scratch" >&2; }
+trap 'if [ "$failures" -eq 0 ]; then rm -rf "$scratch"; else keep_scratch; fi' EXIT
+
+fail() { echo "package test: FAILED: $*" >&2; failures=$((failures + 1)); }
+check() { local what=$1; shift; if "$@"; then echo "package test: ok: $what"; else fail "$what"; fi; }
+
+# --- the package itself ---
+lintian_out="$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)"
+[ -z "$lintian_out" ] || echo "$lintian_out"
+check "lintian finds no errors" bash -c '! grep -q "^E:" <<<"$1"' _ "$lintian_out"
+root="$scratch/root"
+dpkg -x "$deb" "$root"
+for entry in "$root"/usr/share/applications/*.desktop; do
+  check "desktop entry $(basename "$entry") is valid" desktop-file-validate "$entry"
+done
+for program in inland_exam colreg_test colreg_test_ru; do
+  check "desktop entry starts $program" grep -qx "Exec=$program" \
+    "$root/usr/share/applications/$program.desktop"
+  check "$program is on the path" test -x "$root/usr/bin/$program"
+done
+for icon in navigator-exams-inland navigator-exams-colreg; do
+  check "icon $icon in hicolor" test -s "$root/usr/share/icons/hicolor/48x48/apps/$icon.png"
+done
+
+# Runs an installed launcher headless with a key script, in the folder given, with the home
+# folder given; leaves the exit code in $status and the trace in $trace.
+run_launcher() {
+  local program=$1 home=$2 folder=$3 keys=$4
+  trace="$scratch/trace-$program-$RANDOM"
+  printf '%s\n' "$keys" >"$scratch/keys"
+  status=0
+  (cd "$folder" && env -i PATH="$root/usr/bin:/usr/bin:/bin" HOME="$home" EXAM_VIDEO=headless \
+     EXAM_KEYS="$scratch/keys" EXAM_TRACE="$trace" EXAM_DATE=2026-12-22 \
+     timeout 60 "$root/usr/bin/$program" >"$scratch/out" 2>"$scratch/err") || status=$?
+}
+
+# A ticket: TEST, every question answered with the option the highlight starts on, the result
+# screen left with "4", EXIT with Esc.
+inland_ticket="Enter $(printf 'Enter %.0s' $(seq 19)) 4 Esc"
+colreg_ticket="Enter $(printf 'Down Enter %.0s' $(seq 14)) 4 Esc"
+
+for case in "inland_exam VP VVP-3 inland_exam $inland_ticket" \
+            "colreg_test MP MPPSS-3.pas colreg_test $colreg_ticket" \
+            "colreg_test_ru MP MPPSS_3.pas colreg_test $colreg_ticket"; do
+  read -r program data_folder sample folder_name keys <<<"$case"
+  home="$scratch/home-$program"
+  mkdir -p "$home/.config"
+  # A Russian desktop names its documents folder so.
+  printf 'XDG_DOCUMENTS_DIR="$HOME/Документы"\n' >"$home/.config/user-dirs.dirs"
+  work="$home/Документы/$folder_name"
+
+  run_launcher "$program" "$home" "$home" "$keys"
+  check "$program: a ticket from the menu ends with exit 0" test "$status" -eq 0
+  check "$program: the ticket was scored" grep -q '^key 52' "$trace"
+  check "$program: sample data in $work" test -s "$work/$data_folder/$sample"
+  if [ "$program" != inland_exam ]; then
+    check "$program: the results log is in the examination folder" test -s "$work/PRINT.PAS"
+  fi
+
+  # The examiner's own files survive the next start: an edited file, and one renamed to other
+  # letter case (the program would take an exact-case sample copy in its place).
+  echo "edited by the examiner" >>"$work/$data_folder/$sample"
+  edited="$(md5sum <"$work/$data_folder/$sample")"
+  lower="$(echo "$sample" | tr 'A-Z' 'a-z')"
+  other=$([ "$program" = inland_exam ] && echo VVP-4 || echo "${sample/3/4}")
+  mv "$work/$data_folder/$other" "$work/$data_folder/$(echo "$other" | tr 'A-Z' 'a-z')"
+  rm "$work/$data_folder/$(ls "$work/$data_folder" | grep -v -i -e "$sample" -e "$other" | head -n 1)"
+  run_launcher "$program" "$home" "$home" "Esc"
+  check "$program: second start ends with exit 0" test "$status" -eq 0
+  check "$program: an edited data file is kept" test "$(md5sum <"$work/$data_folder/$sample")" = "$edited"
+  check "$program: a file in other letter case is not copied again" \
+    test "$(ls "$work/$data_folder" | grep -c -i -x "$other")" -eq 1
+  check "$program: a deleted sample file is back" \
+    test "$(ls "$work/$data_folder" | wc -l)" -eq "$(ls "$root/usr/share/navigator-exams/data/"*"/$data_folder" | wc -l)"
+done
+
+# Without a configured documents folder the examination folder is in ~/Documents.
+home="$scratch/home-plain"
+mkdir -p "$home"
+run_launcher inland_exam "$home" "$home" "Esc"
+check "no documents folder configured: exit 0" test "$status" -eq 0
+check "no documents folder configured: ~/Documents/inland_exam" test -s "$home/Documents/inland_exam/VP/answers"
+
+# A folder with its own data folder: the program runs there, and nothing is copied.
+own="$scratch/own-folder"
+mkdir -p "$own/mp"
+cp "$here/data/colreg/MP/"* "$own/mp/"
+run_launcher colreg_test "$scratch/home-own" "$own" "$colreg_ticket"
+check "own folder: exit 0" test "$status" -eq 0
+check "own folder: the results log is written there" test -s "$own/PRINT.PAS"
+check "own folder: no examination folder made" test ! -e "$scratch/home-own"
+
+if [ "$failures" -ne 0 ]; then
+  echo "package test: $failures check(s) failed" >&2
+  exit 1
+fi
+echo "package test: all checks passed"

@@ -1,0 +1,78 @@
+// A pipe, a device or a folder in place of a data file: each program reports it like a missing
+// file, naming it, and never waits on it (the scenario runner's time limit catches a hang).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/records/records_support.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using exam_test::RunScenario;
+using exam_test::ScenarioOptions;
+using records_test::Program;
+using records_test::Programs;
+
+struct SpecialKind {
+  const char* name;
+  void (*make)(const fs::path&);
+  const char* english;
+  const char* russian;
+};
+
+const SpecialKind kKinds[] = {
+    {"pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
+     "a pipe (FIFO), not a file", "канал (FIFO), а не файл"},
+    {"device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+     "a device, not a file", "устройство, а не файл"},
+    {"folder", [](const fs::path& p) { fs::create_directory(p); }, "a folder, not a file",
+     "папка, а не файл"},
+};
+
+// The data files of a program's start-up, as named in the working directory.
+std::vector<std::string> DataFiles(const Program& program) {
+  std::vector<std::string> files;
+  if (program.dataSet == "inland") {
+    files.push_back("VP/answers");
+    for (int v = 1; v <= 10; ++v) files.push_back("VP/VVP-" + std::to_string(v));
+  } else {
+    files.push_back("MP/answers1.pas");
+    const char mark = program.russian ? '_' : '-';
+    for (int v = 1; v <= 10; ++v)
+      files.push_back("MP/MPPSS" + std::string(1, mark) + std::to_string(v) + ".pas");
+  }
+  return files;
+}
+
+TEST(SpecialFiles, InPlaceOfEveryDataFileTheyAreNamedLikeAMissingFile) {
+  for (const Program& program : Programs()) {
+    for (const std::string& file : DataFiles(program)) {
+      for (const SpecialKind& kind : kKinds) {
+        SCOPED_TRACE(program.name + ", " + file + " a " + kind.name);
+        const fs::path dir = exam_test::MakeWorkDir(program.dataSet);
+        fs::remove(dir / file);
+        kind.make(dir / file);
+        ScenarioOptions options;
+        options.timeLimitSeconds = 20;
+        const auto r = RunScenario(program.path, "x Esc", options, dir);
+        EXPECT_EQ(r.exitCode, 0) << r.standardError;
+        const auto first = r.Lines("console 1 1 ");
+        ASSERT_EQ(first.size(), 1u);
+        EXPECT_NE(first[0].find(program.missingFiles), std::string::npos) << first[0];
+        const auto second = r.Lines("console 2 1 ");
+        ASSERT_EQ(second.size(), 1u);
+        const std::string named = file + ": " + (program.russian ? kind.russian : kind.english);
+        EXPECT_NE(second[0].find(named), std::string::npos) << second[0];
+        EXPECT_TRUE(r.Has("key 120"));
+        EXPECT_FALSE(r.HasPrefix("graph ")) << "caught at start-up, not at the question";
+      }
+    }
+  }
+}
+
+}  // namespace
