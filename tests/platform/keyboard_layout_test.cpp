@@ -1,10 +1,11 @@
 // The Latin letter on the key a Russian-layout letter was typed with.
+#include "platform/keyboard_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <string_view>
 
 #include "platform/cp866.h"
-#include "platform/keyboard_layout.h"
 
 namespace platform {
 namespace {
@@ -15,17 +16,13 @@ TEST(KeyboardLayout, RussianLettersGiveTheLatinLetterOfTheirKey) {
     std::string_view latin;
     std::string_view russian;
   } rows[] = {
-      {"qwertyuiop", "йцукенгшщз"_cp866},
-      {"asdfghjkl", "фывапролд"_cp866},
-      {"zxcvbnm", "ячсмить"_cp866},
-      {"QWERTYUIOP", "ЙЦУКЕНГШЩЗ"_cp866},
-      {"ASDFGHJKL", "ФЫВАПРОЛД"_cp866},
-      {"ZXCVBNM", "ЯЧСМИТЬ"_cp866},
+      {"qwertyuiop", "йцукенгшщз"_cp866}, {"asdfghjkl", "фывапролд"_cp866},
+      {"zxcvbnm", "ячсмить"_cp866},       {"QWERTYUIOP", "ЙЦУКЕНГШЩЗ"_cp866},
+      {"ASDFGHJKL", "ФЫВАПРОЛД"_cp866},   {"ZXCVBNM", "ЯЧСМИТЬ"_cp866},
   };
   for (const auto& row : rows)
     for (size_t i = 0; i < row.latin.size(); ++i)
-      EXPECT_EQ(LatinLetterOnKey(static_cast<uint8_t>(row.russian[i])), row.latin[i])
-          << row.latin;
+      EXPECT_EQ(LatinLetterOnKey(static_cast<uint8_t>(row.russian[i])), row.latin[i]) << row.latin;
 }
 
 TEST(KeyboardLayout, EveryOtherCodeIsItself) {
