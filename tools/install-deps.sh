@@ -7,6 +7,8 @@ packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
 packages+=(dpkg-dev lintian desktop-file-utils xdg-user-dirs)
 # The window tests: a virtual display, a window manager on it, and keys typed into it.
 packages+=(xvfb openbox xdotool)
+# The browser that renders the examiner's report page in its test.
+packages+=(chromium)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -40,7 +40,7 @@ void StepUntilEnter(int row, std::string_view label, T& value, int upper) {
 void RunSettings() {
   ClearDevice();
   CloseGraph();
-  TextColor(3);
+  TextColor(kCyan);
   GotoXY(1, 20);
   Write("ПАРОЛЬ: "_cp866);
   // A Latin letter as the key is also typed in the Russian layout, by its key.
@@ -48,7 +48,7 @@ void RunSettings() {
   if (typed == SettingsKey || LatinLetterOnKey(typed) == SettingsKey) {
     GotoXY(1, 10);
     Write(" ПОДСКАЗКА:         Ввод - Enter              Выбор - пробел"_cp866);
-    TextColor(15);
+    TextColor(kWhite);
 
     StepUntilEnter(1, " ВРЕМЯ ДЛЯ ОТВЕТОВ : "_cp866, AnswerMinutes, 15);
 
