@@ -66,6 +66,9 @@ as_is() { :; }
 without_a_variant_file() { rm -f "$1/VP/VVP-3" "$1/MP/MPPSS-7.pas" "$1/MP/MPPSS_7.pas"; }
 log_cannot_be_written() { rm -f "$1/PRINT.PAS" && mkdir "$1/PRINT.PAS"; }
 
+# The key codes the last run read, in order.
+keys_read() { sed -n 's/^key //p' "$last/trace" 2>/dev/null | tr '\n' ' '; }
+
 # run LABEL PROGRAM EXIT_CODE PREPARE ACTION...
 # Starts PROGRAM in a fresh copy of its sample data, waits for its window, performs the actions
 # ("key K..." types keys, "hold K SECONDS" holds one down, "signal NAME", "pause SECONDS") and
@@ -95,7 +98,12 @@ run() {
     wait "$pid" 2>/dev/null
     return
   fi
-  timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1
+  # Typed keys go to the window that has the focus.
+  for _ in $(seq 50); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+    xdotool windowactivate "$window" >/dev/null 2>&1
+    sleep 0.1
+  done
   # Keys must find the program waiting for them, as a person's do, not queued up before.
   sleep 0.15
   local action
@@ -109,7 +117,7 @@ run() {
     esac
   done
   if ! ended_within "$pid" 10; then
-    fail "$label: $program still runs after its way out"
+    fail "$label: $program still runs after its way out; keys read: $(keys_read)"
     kill -9 "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     return
@@ -142,9 +150,6 @@ for program in inland_exam colreg_test colreg_test_ru; do
 done
 run "a ticket, then Esc in the menu" inland_exam 0 as_is \
   "key Return" "pause 0.3" "key Escape" "pause 0.3" "key 4" "pause 0.3" "key Escape"
-
-# keys N: the key codes the last run read, in order, one line each.
-keys_read() { sed -n 's/^key //p' "$last/trace" | tr '\n' ' '; }
 
 # A held Enter answers one question, not the ticket; a held Space steps on and on.
 run "held keys" inland_exam 0 as_is "key Return" "pause 0.5" "hold space 1" "hold Return 1.5" \
