@@ -307,6 +307,10 @@ TEST(ColregLanguage, TheKeyChoosesTheLanguageAndItsSet) {
   } cases[] = {
       {false, "r", "text 0 5 150 1 6           ТЕСТ по МППСС-72", "RU"},
       {false, "R", "text 0 5 150 1 6           ТЕСТ по МППСС-72", "RU"},
+      // The R key in the Russian layout: "к" and "К"; "у" is the E key.
+      {false, "#170", "text 0 5 150 1 6           ТЕСТ по МППСС-72", "RU"},
+      {false, "#138", "text 0 5 150 1 6           ТЕСТ по МППСС-72", "RU"},
+      {true, "#227", "text 0 5 150 1 6           TEST in IRPCS-72", "EN"},
       {true, "E", "text 0 5 150 1 6           TEST in IRPCS-72", "EN"},
       {true, "e", "text 0 5 150 1 6           TEST in IRPCS-72", "EN"},
       {true, "Enter", "text 0 5 150 1 6           TEST in IRPCS-72", "EN"},
