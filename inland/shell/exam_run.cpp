@@ -1,7 +1,7 @@
 // The TEST run: the time line, then one question after another with its answer entry.
 #include "inland/questions/questions.h"
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/graph.h"

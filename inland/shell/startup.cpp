@@ -5,7 +5,7 @@
 
 #include "common/data_files.h"
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/files.h"
