@@ -435,15 +435,15 @@ TEST(ColregStartUp, AResultsLogThatCannotBeWrittenStopsTheProgram) {
   EXPECT_FALSE(r.HasPrefix("graph "));
 }
 
-TEST(ColregStartUp, AFullDiskEndsTheProgramWithAnError) {
+TEST(ColregStartUp, ALogLinkedToAFullDeviceStopsTheProgramBeforeAnyTicket) {
+  // A disk that fills up during the sitting: tests/records/full_disk_test.cpp.
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   const fs::path dir = TaggedWorkDir();
   fs::create_symlink("/dev/full", dir / "PRINT.PAS");
   const auto r = RunColreg(Settings("e", 30, 1, 1, 2) + "Enter Esc 4 Esc", false, dir);
-  EXPECT_NE(r.exitCode, 0);
-  EXPECT_NE(r.exitCode, 3);
+  EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.standardError.find("PRINT.PAS"), std::string::npos) << r.standardError;
-  EXPECT_FALSE(r.Has("key 52")) << "the run stops as the block cannot be written";
+  EXPECT_FALSE(r.HasPrefix("graph ")) << "the records are checked before the first screen";
 }
 
 }  // namespace
