@@ -1,7 +1,7 @@
 // The procedures of the exam shell.
 #pragma once
 
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 
 namespace inland {
 
@@ -37,7 +37,6 @@ int OfferedOptions(AnswerLayout mode);
 void ShowSelection(AnswerLayout mode, int option);
 void WaitKeyTimed();
 void ClearQuestionArea();
-void BlankQuestionArea();
 void DrawAnswerHelpBar();
 void DrawPressSpaceBar();
 
