@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 
 #include "file_system.h"
@@ -14,6 +15,10 @@
 namespace platform::os {
 
 namespace {
+
+// A limit on the size of files must end a write with an error, which the records cut back and
+// report, not end the process in the middle of a record as the signal would.
+[[maybe_unused]] const bool kFileSizeSignalIgnored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
 
 Kind KindOf(mode_t mode) {
   if (S_ISREG(mode)) return Kind::kRegular;
@@ -74,6 +79,23 @@ std::FILE* ReadingStream(int fd, int& error) {
     error = errno;
     close(fd);
   }
+  return file;
+}
+
+std::FILE* TextStream(std::string_view text, int& error) {
+  // Without a buffer of the caller's the stream allocates its own and frees it on closing; the
+  // byte after the text is room for the zero a memory stream writes at the end of its text.
+  std::FILE* file = fmemopen(nullptr, text.size() + 1, "w+b");
+  if (file == nullptr) {
+    error = errno;
+    return nullptr;
+  }
+  if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
+    error = errno;
+    std::fclose(file);
+    return nullptr;
+  }
+  std::rewind(file);
   return file;
 }
 

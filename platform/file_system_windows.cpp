@@ -183,6 +183,39 @@ std::FILE* ReadingStream(int fd, int& error) {
   return file;
 }
 
+// Windows has no stream in memory: a temporary file that Windows deletes when it is closed, and
+// keeps in memory as long as it can.
+std::FILE* TextStream(std::string_view text, int& error) {
+  wchar_t folder[MAX_PATH + 1];
+  wchar_t name[MAX_PATH + 1];
+  if (GetTempPathW(MAX_PATH + 1, folder) == 0 || GetTempFileNameW(folder, L"exm", 0, name) == 0) {
+    error = ErrnoOf(GetLastError());
+    return nullptr;
+  }
+  HANDLE handle = CreateFileW(name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    error = ErrnoOf(GetLastError());
+    DeleteFileW(name);
+    return nullptr;
+  }
+  const int fd = Descriptor(handle, _O_RDWR, error);
+  if (fd == kNoFile) return nullptr;
+  std::FILE* file = _fdopen(fd, "w+b");
+  if (file == nullptr) {
+    error = errno;
+    _close(fd);
+    return nullptr;
+  }
+  if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
+    error = errno;
+    std::fclose(file);
+    return nullptr;
+  }
+  std::rewind(file);
+  return file;
+}
+
 int OpenForAppending(const std::string& path, bool create, bool& created, FileInfo& info,
                      int& error) {
   created = false;

@@ -13,6 +13,7 @@
 #include "crt.h"
 #include "file_system.h"
 #include "graph.h"
+#include "text_encoding.h"
 
 namespace platform {
 
@@ -34,22 +35,6 @@ std::string MatchInFolder(const fs::path& folder, const std::string& name) {
   if (candidates.empty()) return name;
   // Two names differing only in case: take the same one on every run.
   return *std::min_element(candidates.begin(), candidates.end());
-}
-
-FileFault FaultOfKind(os::Kind kind) {
-  switch (kind) {
-    case os::Kind::kRegular:
-      return FileFault::kNone;
-    case os::Kind::kFolder:
-      return FileFault::kFolder;
-    case os::Kind::kPipe:
-      return FileFault::kPipe;
-    case os::Kind::kDevice:
-      return FileFault::kDevice;
-    case os::Kind::kOther:
-      break;
-  }
-  return FileFault::kNotRegular;
 }
 
 // The system's reasons an examiner meets, in both languages (UTF-8); others in the system's
@@ -80,6 +65,19 @@ std::string SystemReason(int error, bool russian) {
   return std::strerror(error);
 }
 
+// What the readers get of a data file: the file itself when it is code page 866 text, its text
+// converted to code page 866 when it is UTF-8.
+std::FILE* TextReadingStream(int fd, int& error) {
+  std::string bytes;
+  if (!os::ReadAll(fd, bytes, error)) {
+    os::Close(fd);
+    return nullptr;
+  }
+  if (DetectTextEncoding(bytes) == TextEncoding::kCp866) return os::ReadingStream(fd, error);
+  os::Close(fd);
+  return os::TextStream(DataTextToCp866(bytes), error);
+}
+
 }  // namespace
 
 std::string DescribeTrouble(const FileTrouble& trouble, bool russian) {
@@ -93,6 +91,9 @@ std::string DescribeTrouble(const FileTrouble& trouble, bool russian) {
     case FileFault::kFolder:
       reason = russian ? "папка, а не файл" : "a folder, not a file";
       break;
+    case FileFault::kNotAFolder:
+      reason = russian ? "файл, а не папка" : "a file, not a folder";
+      break;
     case FileFault::kPipe:
       reason = russian ? "канал (FIFO), а не файл" : "a pipe (FIFO), not a file";
       break;
@@ -104,11 +105,11 @@ std::string DescribeTrouble(const FileTrouble& trouble, bool russian) {
       break;
     case FileFault::kSymbolicLink:
       reason = (russian ? "символическая ссылка на " : "a symbolic link to ") + trouble.detail +
-               (russian ? "; через ссылку не пишем" : "; records are not written through links");
+               (russian ? "; через ссылки не пишем" : ", not written through");
       break;
     case FileFault::kHardLink:
-      reason = russian ? "жёсткая ссылка: у файла есть и другие имена"
-                       : "a hard link: the file has other names too";
+      reason = russian ? "жёсткая ссылка, у файла есть и другие имена"
+                       : "a hard link, the file has other names too";
       break;
     case FileFault::kBusy:
       reason = russian ? "здесь уже работает другая копия программы"
@@ -138,9 +139,9 @@ std::FILE* OpenDataFile(std::string_view dosPath, FileTrouble* trouble) {
     found.fault = error == ENOENT ? FileFault::kMissing : FileFault::kSystem;
     found.error = error;
   } else if (info.kind != os::Kind::kRegular) {
-    found.fault = FaultOfKind(info.kind);
+    found.fault = os::FaultOfKind(info.kind);
     os::Close(fd);
-  } else if (std::FILE* file = os::ReadingStream(fd, error)) {
+  } else if (std::FILE* file = TextReadingStream(fd, error)) {
     return file;
   } else {
     found.fault = FileFault::kSystem;
@@ -148,14 +149,6 @@ std::FILE* OpenDataFile(std::string_view dosPath, FileTrouble* trouble) {
   }
   if (trouble != nullptr) *trouble = std::move(found);
   return nullptr;
-}
-
-bool SyncToDisk(std::FILE* file) {
-  int error = 0;
-  // A read-only file system holds nothing unsynced.
-  if (os::Sync(fileno(file), error) || error == EROFS) return true;
-  errno = error;
-  return false;
 }
 
 std::string ResolveDataPath(std::string_view dosPath) {
@@ -171,9 +164,10 @@ std::string ResolveDataPath(std::string_view dosPath) {
   return resolved.string();
 }
 
-void InputOutputError(std::string_view fileName, std::string_view what) {
+namespace {
+
+[[noreturn]] void ReportInputOutputError(const std::string& message) {
   constexpr int kInputOutputErrorCode = 2;
-  std::string message = "input/output error: " + std::string(fileName) + ": " + std::string(what);
   std::fprintf(stderr, "%s: %s\n", std::string(ProgramName()).c_str(),
                Cp866ToUtf8(message).c_str());
   // On the screen as well: the examiner at the window may have no terminal to look at.
@@ -186,11 +180,18 @@ void InputOutputError(std::string_view fileName, std::string_view what) {
   Halt(kInputOutputErrorCode);
 }
 
+}  // namespace
+
+void InputOutputError(std::string_view fileName, std::string_view what) {
+  ReportInputOutputError("input/output error: " + std::string(fileName) + ": " + std::string(what));
+}
+
+void InputOutputError(const FileTrouble& trouble) {
+  ReportInputOutputError("input/output error: " + DescribeTrouble(trouble, false));
+}
+
 void HaltWithMessage(std::initializer_list<std::string_view> lines, int exitCode) {
-  for (std::string_view line : lines) {
-    WriteLn(line);
-    std::fprintf(stderr, "%s: %s\n", std::string(ProgramName()).c_str(), Cp866ToUtf8(line).c_str());
-  }
+  for (std::string_view line : lines) WriteLn(line);
   SetWindowCloseExitCode(exitCode);
   ReadKey();
   Halt(exitCode);

@@ -5,8 +5,12 @@ packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
           libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux hershey-fonts-data)
 # The Debian package, its checks, and the documents folder its launchers look up.
 packages+=(dpkg-dev lintian desktop-file-utils xdg-user-dirs)
+# The window tests: a virtual display, a window manager on it, and keys typed into it.
+packages+=(xvfb openbox xdotool)
+# The browser that renders the examiner's report page in its test.
+packages+=(chromium)
 # The Windows build and its tests under Wine.
-packages+=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 xvfb)
+packages+=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,7 +1,9 @@
-// The TEST run: the time line, then one question after another with its answer entry.
+// The TEST run: the time line, then one question after another with its answer entry; the run
+// goes to the results history at the end.
+#include "common/results_history.h"
 #include "inland/questions/questions.h"
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/graph.h"
@@ -29,7 +31,7 @@ void ShowTicketQuestion(int variant) {
   }
 }
 
-void RunExam() {
+void DrawExamScreen() {
   ClearDevice();
   DrawAnswerHelpBar();
   SetViewPort(0, 0, 639, 280, true);
@@ -44,9 +46,22 @@ void RunExam() {
   }
   DrawTimeDigit(560, 0);
   OutTextXY(490, 250, "ВРЕМЯ:     мин."_cp866);
+}
+
+void ShowExamQuestion(int variant) {
+  AnswerMode = AnswerLayout::kOptionLines;
+  ClearQuestionArea();
+  ShowTicketQuestion(variant);
+  SetViewPort(0, 0, 639, 280, true);
+}
+
+void RunExam() {
+  DrawExamScreen();
 
   int hour = 0, minute = 0, second = 0, hundredths = 0;
   GetTime(hour, minute, second, hundredths);
+  ++TestRuns;
+  RunStart = {hour, minute, second, hundredths};
   // A minute is counted when the seconds come round to the one before the start.
   TickSecond = static_cast<int16_t>(second == 0 ? 59 : second - 1);
   ElapsedMinutes = 0;
@@ -56,12 +71,24 @@ void RunExam() {
 
   // EnterAnswer moves CurrentQuestion to LastQuestion to end the run after an Esc.
   for (CurrentQuestion = FirstQuestion; CurrentQuestion <= LastQuestion; ++CurrentQuestion) {
-    AnswerMode = AnswerLayout::kOptionLines;
-    ClearQuestionArea();
-    ShowTicketQuestion(TicketTable[CurrentQuestion][TicketColumn]);
-    SetViewPort(0, 0, 639, 280, true);
+    ShowExamQuestion(TicketTable[CurrentQuestion][TicketColumn]);
     EnterAnswer(AnswerMode);
   }
+  WriteResultsHistory();
+}
+
+void WriteResultsHistory() {
+  common::HistoryRun run;
+  run.program = "inland_exam";
+  run.russian = true;
+  run.ticket = TestRuns;
+  run.start = RunStart;
+  GetTime(run.end.hour, run.end.minute, run.end.second, run.end.hundredths);
+  for (int q = FirstQuestion; q <= LastQuestion; ++q) {
+    const int v = TicketTable[q][TicketColumn];
+    run.questions[run.questionCount++] = {q, v, Answers[q], AnswerKey[q][v]};
+  }
+  common::AppendHistory(run);
 }
 
 }  // namespace inland

@@ -1,11 +1,14 @@
-// Start-up: defaults, the check that every data file is there, the answer key, graphics.
+// Start-up: defaults, the check that every data file is there, the answer key, the results
+// history, graphics.
 #include <cstdio>
 #include <optional>
 #include <string>
 
 #include "common/data_files.h"
+#include "common/records.h"
+#include "common/results_history.h"
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/files.h"
@@ -16,14 +19,14 @@ namespace inland {
 
 using namespace platform;
 
-namespace {
-
 // The line positions of a text question: four question lines 10 apart, then the option lines
 // 15 apart so that each two-line option lines up with its 30-pixel answer box.
 void FillQuestionLineY() {
   for (int j = 1; j <= 4; ++j) QuestionLineY[j] = static_cast<int16_t>(10 * j);
   for (int j = 5; j <= 14; ++j) QuestionLineY[j] = static_cast<int16_t>(90 + 15 * (j - 5));
 }
+
+namespace {
 
 bool CanOpen(const char* dosPath, FileTrouble& notable) {
   FileTrouble trouble;
@@ -63,7 +66,7 @@ void OpenGraphics() {
 }
 
 void StartUp() {
-  AnswerMinutes = 15;
+  AnswerMinutes = kDefaultAnswerMinutes;
   FillQuestionLineY();
   ReadSettingsKey();
   ClrScr();
@@ -82,6 +85,11 @@ void StartUp() {
   ReadAnswerKey();
   std::fclose(AnswerKeyFile);
   AnswerKeyFile = nullptr;
+
+  // An examination that cannot be recorded does not start.
+  common::LockWorkingDirectory(true);
+  common::PrepareHistory(true);
+  common::CheckRoomForTicket(common::HistoryRoom(kQuestionCount), true);
 
   OpenGraphics();
 

@@ -8,7 +8,7 @@
 #include "inland/questions/primitives.h"
 #include "inland/questions/questions.h"
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/graph.h"
 #include "tests/support/scenario.h"
 
@@ -131,6 +131,22 @@ TEST_F(VesselQuestions, FlashingLightsLandOnTheFreeMastheadPlace) {
     SetViewPort(0, 0, 639, 280, true);
     for (int x : c.screenX) inland::FlashingLight(c.color, x, 110, 5, 1);
     for (int x : c.screenX) EXPECT_EQ(ScreenPixel(x, 110), c.color) << c.variant << " x " << x;
+  }
+}
+
+// The raft pictures are water, raft and lights only: no black pocket is left where the rays of
+// the lights beyond the far end meet the raft's edge.
+TEST_F(VesselQuestions, RaftPicturesLeaveNoBlackInsideTheirPanels) {
+  for (const QuestionCase& q : {kQuestions[1], kQuestions[2]}) {
+    const int variant = q.question == 15 ? 7 : 2;
+    PrepareLikeTheRun();
+    q.show(variant);
+    for (int k = 0; k < 4; ++k) {
+      int black = 0;
+      for (int y = 40; y <= 240; ++y)
+        for (int x = 160 * k; x <= 160 * k + 150; ++x) black += ScreenPixel(x, y) == 0;
+      EXPECT_EQ(black, 0) << "question " << q.question << " panel " << k + 1;
+    }
   }
 }
 

@@ -36,8 +36,8 @@ pid_t StartChild(const ChildSpec& spec, std::string& error) {
   std::vector<char*> envp;
   for (auto& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
-  std::vector<std::string> words{spec.program};
-  words.insert(words.end(), spec.arguments.begin(), spec.arguments.end());
+  std::vector<std::string> words = spec.arguments;
+  words.insert(words.begin(), spec.program);
   std::vector<char*> argv;
   for (auto& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/crt.h"
+
 namespace inland {
 
 constexpr int kQuestionCount = 19;
@@ -19,6 +21,8 @@ extern bool Passed;
 extern uint8_t FirstQuestion;
 extern uint8_t LastQuestion;
 extern int16_t AnswerMinutes;
+// The time limit of a TEST from start-up until the settings change it.
+constexpr int16_t kDefaultAnswerMinutes = 15;
 extern char MenuChoice;  // '1' TEST, '2' CONTROL, '3' VARIANTS, '4' EXIT
 extern int16_t CurrentQuestion;
 // How the answer entry shows the choice for the question on screen. The exam run sets
@@ -41,6 +45,10 @@ extern int16_t TickSecond;
 extern bool TickTaken;
 extern char LastKey;
 extern int16_t BlinkCounter;
+// The TEST runs since start-up, and when the latest began by the program's clock (for the
+// results history).
+extern int16_t TestRuns;
+extern platform::TimeOfDay RunStart;
 
 // y of the top edge of the 14 text lines of a question (1..14).
 extern int16_t QuestionLineY[15];
