@@ -11,30 +11,11 @@
 #include <string>
 
 #include "file_system.h"
+#include "wide_text.h"
 
 namespace platform::os {
 
 namespace {
-
-std::wstring Wide(const std::string& utf8) {
-  if (utf8.empty()) return {};
-  const int size = static_cast<int>(utf8.size());
-  std::wstring wide(
-      static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), static_cast<int>(wide.size()));
-  return wide;
-}
-
-std::string Utf8(const std::wstring& wide) {
-  if (wide.empty()) return {};
-  const int size = static_cast<int>(wide.size());
-  std::string utf8(static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr,
-                                                           0, nullptr, nullptr)),
-                   '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), static_cast<int>(utf8.size()),
-                      nullptr, nullptr);
-  return utf8;
-}
 
 int ErrnoOf(DWORD code) {
   switch (code) {
@@ -74,7 +55,7 @@ int FailOpening(const std::string& path, int& error) {
   if (code != ERROR_PATH_NOT_FOUND) return kNoFile;
   for (size_t end = path.find_first_of("\\/"); end != std::string::npos;
        end = path.find_first_of("\\/", end + 1)) {
-    const DWORD attributes = GetFileAttributesW(Wide(path.substr(0, end)).c_str());
+    const DWORD attributes = GetFileAttributesW(WideFromUtf8(path.substr(0, end)).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) break;
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
       error = ENOTDIR;
@@ -109,8 +90,8 @@ bool IsLink(HANDLE handle) {
 int OpenNotThroughLink(const std::string& path, DWORD disposition, int flags, bool& made,
                        int& error) {
   HANDLE handle =
-      CreateFileW(Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr, disposition,
-                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+      CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
+                  disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return FailOpening(path, error);
   made = disposition == CREATE_NEW ||
          (disposition == OPEN_ALWAYS && GetLastError() != ERROR_ALREADY_EXISTS);
@@ -162,8 +143,9 @@ bool Describe(int fd, FileInfo& info, int& error) {
 
 int OpenForReading(const std::string& path, FileInfo& info, int& error) {
   // Folders open too (backup semantics), so that the caller can say it found a folder.
-  HANDLE handle = CreateFileW(Wide(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  HANDLE handle =
+      CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return FailOpening(path, error);
   const int fd = Descriptor(handle, _O_RDONLY, error);
   if (fd == kNoFile) return kNoFile;
@@ -257,8 +239,9 @@ bool WriteAll(int fd, std::string_view bytes, int& error) {
 
 bool ReadAll(int fd, std::string& bytes, int& error) {
   bytes.clear();
-  // Appends go to the end whatever the position, so reading from the start moves nothing.
-  if (_lseeki64(fd, 0, SEEK_SET) < 0) {
+  // As a read at given offsets does: the position is where it was afterwards.
+  const long long position = _telli64(fd);
+  if (position < 0 || _lseeki64(fd, 0, SEEK_SET) < 0) {
     error = errno;
     return false;
   }
@@ -269,9 +252,14 @@ bool ReadAll(int fd, std::string& bytes, int& error) {
       error = errno;
       return false;
     }
-    if (n == 0) return true;
+    if (n == 0) break;
     bytes.append(buffer, static_cast<size_t>(n));
   }
+  if (_lseeki64(fd, position, SEEK_SET) < 0) {
+    error = errno;
+    return false;
+  }
+  return true;
 }
 
 bool CutTo(int fd, uint64_t size, int& error) {
@@ -305,7 +293,7 @@ void Close(int fd) {
 }
 
 bool SymbolicLinkTarget(const std::string& path, std::string& target) {
-  const std::wstring name = Wide(path);
+  const std::wstring name = WideFromUtf8(path);
   HANDLE link = CreateFileW(name.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
                             FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (link == INVALID_HANDLE_VALUE) return false;
@@ -323,17 +311,17 @@ bool SymbolicLinkTarget(const std::string& path, std::string& target) {
   if (n == 0 || n >= MAX_PATH * 2) return true;
   std::wstring resolved(buffer, n);
   if (resolved.rfind(L"\\\\?\\", 0) == 0) resolved.erase(0, 4);
-  target = Utf8(resolved);
+  target = Utf8FromWide(resolved);
   return true;
 }
 
 bool NameTaken(const std::string& path) {
   // The attributes of a link are its own: a dangling link counts.
-  return GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+  return GetFileAttributesW(WideFromUtf8(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 bool IsFolder(const std::string& path) {
-  HANDLE handle = CreateFileW(Wide(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+  HANDLE handle = CreateFileW(WideFromUtf8(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
                               FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return false;
   BY_HANDLE_FILE_INFORMATION about{};
@@ -344,7 +332,7 @@ bool IsFolder(const std::string& path) {
 }
 
 bool MakeFolder(const std::string& path, int& error) {
-  if (CreateDirectoryW(Wide(path).c_str(), nullptr)) return true;
+  if (CreateDirectoryW(WideFromUtf8(path).c_str(), nullptr)) return true;
   const DWORD code = GetLastError();
   if (code == ERROR_ALREADY_EXISTS && IsFolder(path)) return true;
   error = code == ERROR_ALREADY_EXISTS ? ENOTDIR : ErrnoOf(code);
@@ -352,20 +340,21 @@ bool MakeFolder(const std::string& path, int& error) {
 }
 
 bool Rename(const std::string& from, const std::string& to, int& error) {
-  if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_WRITE_THROUGH)) return true;
+  if (MoveFileExW(WideFromUtf8(from).c_str(), WideFromUtf8(to).c_str(), MOVEFILE_WRITE_THROUGH))
+    return true;
   error = ErrnoOf(GetLastError());
   return false;
 }
 
 bool Remove(const std::string& path, int& error) {
-  if (DeleteFileW(Wide(path).c_str())) return true;
+  if (DeleteFileW(WideFromUtf8(path).c_str())) return true;
   error = ErrnoOf(GetLastError());
   return false;
 }
 
 bool FreeBytes(const std::string& folder, uint64_t& bytes, int& error) {
   ULARGE_INTEGER available{};
-  if (!GetDiskFreeSpaceExW(Wide(folder.empty() ? "." : folder).c_str(), &available, nullptr,
+  if (!GetDiskFreeSpaceExW(WideFromUtf8(folder.empty() ? "." : folder).c_str(), &available, nullptr,
                            nullptr)) {
     error = ErrnoOf(GetLastError());
     return false;
@@ -402,7 +391,7 @@ bool Overwrite(int fd, std::string_view bytes, int& error) {
 std::string WorkingDirectory() {
   wchar_t buffer[MAX_PATH * 2];
   const DWORD n = GetCurrentDirectoryW(MAX_PATH * 2, buffer);
-  return n > 0 && n < MAX_PATH * 2 ? Utf8(std::wstring(buffer, n)) : std::string(".");
+  return n > 0 && n < MAX_PATH * 2 ? Utf8FromWide(std::wstring_view(buffer, n)) : std::string(".");
 }
 
 }  // namespace platform::os

@@ -14,6 +14,7 @@
 #include "backends.h"
 #include "cp866.h"
 #include "terminal.h"
+#include "wide_text.h"
 
 namespace platform {
 
@@ -35,23 +36,14 @@ Channel ChannelOf(HANDLE handle) {
   return GetFileType(handle) == FILE_TYPE_UNKNOWN ? Channel::kNone : Channel::kStream;
 }
 
-std::wstring Utf8ToWide(const std::string& utf8) {
-  if (utf8.empty()) return {};
-  const int size = static_cast<int>(utf8.size());
-  std::wstring wide(
-      static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), static_cast<int>(wide.size()));
-  return wide;
-}
-
 // --- output ---
 
 std::string pendingMessage;  // written while there is nowhere to write it
 
 void ShowPendingMessage() {
   if (pendingMessage.empty()) return;
-  std::wstring text = Utf8ToWide(pendingMessage);
-  std::wstring title = Utf8ToWide(std::string(ProgramName()));
+  std::wstring text = WideFromUtf8(pendingMessage);
+  std::wstring title = WideFromUtf8(std::string(ProgramName()));
   pendingMessage.clear();
   MessageBoxW(nullptr, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
@@ -178,7 +170,7 @@ void Write(std::string_view cp866Text, bool newLine) {
   HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
   switch (ChannelOf(output)) {
     case Channel::kConsole: {
-      std::wstring wide = Utf8ToWide(text);
+      std::wstring wide = WideFromUtf8(text);
       DWORD written = 0;
       WriteConsoleW(output, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
       return;

@@ -5,20 +5,14 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/wide_text.h"
 #include "tests/support/child_process.h"
 
 namespace exam_test {
 
 namespace {
 
-std::wstring Wide(const std::string& utf8) {
-  if (utf8.empty()) return {};
-  const int size = static_cast<int>(utf8.size());
-  std::wstring wide(
-      static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), static_cast<int>(wide.size()));
-  return wide;
-}
+std::wstring Wide(const std::string& utf8) { return platform::WideFromUtf8(utf8); }
 
 std::string SystemMessage(DWORD code) {
   char text[256] = {};

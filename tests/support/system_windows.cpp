@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/wide_text.h"
 #include "tests/support/system.h"
 
 namespace exam_test {
@@ -25,10 +26,7 @@ std::vector<std::string> CurrentEnvironment() {
   wchar_t* block = GetEnvironmentStringsW();
   for (const wchar_t* e = block; *e != L'\0'; e += wcslen(e) + 1) {
     if (*e == L'=') continue;  // "=C:=C:\..." entries: the drives' current folders
-    const int size = WideCharToMultiByte(CP_UTF8, 0, e, -1, nullptr, 0, nullptr, nullptr);
-    std::string entry(static_cast<size_t>(size > 0 ? size - 1 : 0), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, e, -1, entry.data(), size, nullptr, nullptr);
-    env.push_back(entry);
+    env.push_back(platform::Utf8FromWide(e));
   }
   FreeEnvironmentStringsW(block);
   return env;
