@@ -20,10 +20,18 @@ bool LeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 40
 
 // "YYYY-MM-DD" naming a day that exists.
 std::optional<Date> ParseDate(const char* text) {
-  int year = 0, month = 0, day = 0, length = 0;
-  if (std::sscanf(text, "%4d-%2d-%2d%n", &year, &month, &day, &length) != 3 || length != 10 ||
-      text[length] != '\0' || text[4] != '-' || text[7] != '-')
-    return std::nullopt;
+  static constexpr char kShape[] = "dddd-dd-dd";
+  for (int i = 0; i < 10; ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (kShape[i] == 'd' ? !digit : text[i] != '-') return std::nullopt;
+  }
+  if (text[10] != '\0') return std::nullopt;
+  auto number = [text](int from, int length) {
+    int n = 0;
+    for (int i = from; i < from + length; ++i) n = n * 10 + (text[i] - '0');
+    return n;
+  };
+  const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
   static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (year < 1 || month < 1 || month > 12 || day < 1 || day > kDays[month - 1] ||
       (month == 2 && day == 29 && !LeapYear(year)))

@@ -175,10 +175,7 @@ void InputOutputError(const FileTrouble& trouble) {
 }
 
 void HaltWithMessage(std::initializer_list<std::string_view> lines, int exitCode) {
-  for (std::string_view line : lines) {
-    WriteLn(line);
-    std::fprintf(stderr, "%s: %s\n", std::string(ProgramName()).c_str(), Cp866ToUtf8(line).c_str());
-  }
+  for (std::string_view line : lines) WriteLn(line);
   SetWindowCloseExitCode(exitCode);
   ReadKey();
   Halt(exitCode);

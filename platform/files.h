@@ -86,9 +86,9 @@ FileTrouble CheckRoom(uint64_t bytes);
 // The same for a record that could not be written (the file and the reason, in English).
 [[noreturn]] void InputOutputError(const FileTrouble& trouble);
 
-// A start-up that cannot go on: the lines (code page 866) on the text screen and on standard
-// error, then a key, then the end of the program with the exit code (also when the window is
-// closed instead).
+// A start-up that cannot go on, an orderly end: the lines (code page 866) on the text screen,
+// then a key, then the end of the program with the exit code (also when the window is closed
+// instead).
 [[noreturn]] void HaltWithMessage(std::initializer_list<std::string_view> lines, int exitCode);
 
 }  // namespace platform

@@ -178,7 +178,8 @@ TEST(History, TheHeaderIsWrittenOnceAndTheHistoryIsNeverEmptied) {
 }
 
 TEST(History, AMalformedDateStopsTheProgramBeforeItStarts) {
-  for (const char* date : {"2024-02-30", "24-02-01", "2024-2-1", "yesterday"}) {
+  for (const char* date : {"2023-02-29", "2024-13-01", "24-02-01", "2024-2-1", "+202-02-01",
+                           "2024-02-01x", "yesterday"}) {
     SCOPED_TRACE(date);
     exam_test::ScenarioOptions options;
     options.env = {{"EXAM_DATE", date}};

@@ -113,7 +113,7 @@ TEST(Refusals, LinksAndSpecialFilesAreNeverWrittenInto) {
       EXPECT_EQ(r.trace[r.trace.size() - 2], "key 120") << "the message waits for a key";
       EXPECT_FALSE(r.HasPrefix("graph ")) << "before any ticket";
       EXPECT_EQ(ReadFile(dir / keyFile), key) << "the answer key is untouched";
-      EXPECT_NE(r.standardError.find(c.file), std::string::npos) << r.standardError;
+      EXPECT_EQ(r.standardError, "") << "an orderly end";
     }
   }
 }
