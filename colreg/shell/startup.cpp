@@ -4,7 +4,8 @@
 
 #include "colreg/shell/build_settings.h"
 #include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/services.h"
+#include "colreg/state/state.h"
 #include "common/data_files.h"
 #include "common/records.h"
 #include "common/results_history.h"
@@ -59,10 +60,6 @@ void StartResultsLog() {
 }
 
 }  // namespace
-
-void FormatQuestionFileName(char set, int variant, char (&name)[24]) {
-  std::snprintf(name, sizeof name, "MP\\MPPSS%c%d.pas", set, variant);
-}
 
 std::string_view MissingFilesMessage(char language) {
   // Both texts name the English set's pattern, whichever set is missing.

@@ -5,7 +5,8 @@
 
 #include "colreg/questions/question_text.h"
 #include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/services.h"
+#include "colreg/state/state.h"
 #include "common/highlight_box.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"

@@ -1,7 +1,7 @@
 // The answer entry: any key but Enter and Esc moves the highlight one option on.
 #include "common/highlight_box.h"
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/crt.h"
 #include "platform/graph.h"
 

@@ -3,7 +3,7 @@
 #include "common/results_history.h"
 #include "inland/questions/questions.h"
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/graph.h"

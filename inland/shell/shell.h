@@ -1,7 +1,7 @@
 // The procedures of the exam shell.
 #pragma once
 
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 
 namespace inland {
 
@@ -27,7 +27,6 @@ void ShowTicketQuestion(int variant);
 void EnterAnswer(AnswerLayout mode);
 void WaitKeyTimed();
 void ClearQuestionArea();
-void BlankQuestionArea();
 void DrawAnswerHelpBar();
 void DrawPressSpaceBar();
 

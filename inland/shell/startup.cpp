@@ -8,7 +8,7 @@
 #include "common/records.h"
 #include "common/results_history.h"
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/files.h"
