@@ -17,6 +17,7 @@
 #include <string>
 
 #include "backends.h"
+#include "console_state.h"
 #include "cp866.h"
 #include "snapshot.h"
 #include "surface.h"
