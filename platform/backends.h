@@ -9,6 +9,8 @@ namespace platform {
 // Each is created once and lives until the process ends.
 Backend* MakeHeadlessBackend();
 Backend* MakeWindowBackend();
+// Headless with no keys at all and the default clock, whatever the environment says.
+Backend* MakeOffscreenBackend();
 
 // A program waits for a key that will never come (the key script or standard input has ended):
 // the reason on standard error, and the program ends with exit code 3.
