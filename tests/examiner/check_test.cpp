@@ -63,15 +63,16 @@ struct InlandFixture {
   }
 };
 
-// colreg_test: the sample question file of variant 3 taken apart into its heading and blocks,
-// so that a case can change one block and still know every line; the pictures of questions 3
-// to 14 leave room for their sample texts.
+// colreg_test: a sample question file of the English set taken apart into its heading and
+// blocks, so that a case can change one block and still know every line; the pictures of
+// questions 3 to 14 leave room for their sample texts.
 struct ColregFixture {
+  int variant;
   Lines heading;
   std::vector<Lines> blocks;
-  ColregFixture() {
-    const std::string text = platform::FileCp866ToUtf8(
-        examiner_test::ReadFile(exam_test::DataDir() / "colreg/MP/MPPSS-3.pas"));
+  explicit ColregFixture(int v) : variant(v) {
+    const std::string text = platform::FileCp866ToUtf8(examiner_test::ReadFile(
+        exam_test::DataDir() / ("colreg/MP/MPPSS-" + std::to_string(v) + ".pas")));
     Lines* into = &heading;
     std::size_t start = 0;
     for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
@@ -111,11 +112,25 @@ fs::path InlandDir(const InlandFixture& variant3 = {}, const Lines& key = Key(19
 }
 
 // The sample data with variant 3 of the English set as the fixture has it.
-fs::path ColregDir(const ColregFixture& variant3 = {}) {
+// The English set of the sample data, with the fixtures' question files in place of the
+// sample's. Each colreg check draws every question several times, so the cases share one
+// working directory, each fault in a question file or a block of its own.
+fs::path ColregDir(const std::vector<ColregFixture>& variants = {}) {
   const fs::path dir = exam_test::MakeWorkDir("colreg");
   fs::remove_all(dir / "texts");
-  WriteFile(dir / "MP/MPPSS-3.pas", Cp866(variant3.File()));
+  for (int v = 1; v <= 10; ++v) fs::remove(dir / ("MP/MPPSS_" + std::to_string(v) + ".pas"));
+  for (const auto& f : variants)
+    WriteFile(dir / ("MP/MPPSS-" + std::to_string(f.variant) + ".pas"), Cp866(f.File()));
   return dir;
+}
+
+// The findings of one check of `dir`, each expected message looked for in them.
+void ExpectFindings(const fs::path& dir, int exitCode, const std::vector<std::string>& expected) {
+  const auto r = RunExaminer({"check"}, dir);
+  EXPECT_EQ(r.exitCode, exitCode) << r.standardError;
+  for (const auto& message : expected)
+    EXPECT_NE(r.standardError.find(message), std::string::npos) << message << "\n"
+                                                                << r.standardError;
 }
 
 struct CheckCase {
@@ -151,7 +166,7 @@ TEST(Check, TheSampleDataHasNoProblems) {
 }
 
 TEST(Check, TheFixturesThemselvesAreClean) {
-  for (const fs::path& dir : {InlandDir(), ColregDir()}) {
+  for (const fs::path& dir : {InlandDir(), exam_test::MakeWorkDir("colreg")}) {
     const auto r = RunExaminer({"check"}, dir);
     EXPECT_EQ(r.exitCode, 0) << dir;
     EXPECT_EQ(r.standardError, "") << dir;
@@ -293,96 +308,66 @@ TEST(Check, InlandWarnings) {
   });
 }
 
-std::string At(int line) { return "MP/MPPSS-3.pas:" + std::to_string(line) + ": "; }
+std::string At(int variant, int line) {
+  return "MP/MPPSS-" + std::to_string(variant) + ".pas:" + std::to_string(line) + ": ";
+}
 
 TEST(Check, ColregErrors) {
-  const auto withBlock = [](int q, Lines block) {
-    return [=] {
-      ColregFixture f;
-      f.blocks[q - 1] = block;
-      return ColregDir(f);
-    };
-  };
-  const ColregFixture sample;
-  ColregFixture shorter;
+  ColregFixture noMarkers(3), tenMarkers(4), shorter(6);
+  noMarkers.blocks[0] = {"Which one?", "", " 1  this", " 2  that"};
+  tenMarkers.blocks[1] = {"Which one?", " @1 a  @2 b  @3 c  @4 d  @5 e", " @6 f  @7 g  @8 h  @9 i",
+                          " @10 j"};
   shorter.blocks.resize(12);
+  const fs::path dir = ColregDir({noMarkers, tenMarkers});
   Lines shorterFile = shorter.File();
   shorterFile.pop_back();  // the twelfth block ends with the file
+  WriteFile(dir / "MP/MPPSS-6.pas", Cp866(shorterFile));
   int lastTextLine = static_cast<int>(shorterFile.size());
   while (shorterFile[lastTextLine - 1].find_first_not_of(' ') == std::string::npos) --lastTextLine;
+  std::string key = examiner_test::ReadFile(dir / "MP/answers1.pas");
+  key[4] = '9';  // question 1, variant 5
+  WriteFile(dir / "MP/answers1.pas", key);
 
-  RunCases({
-      {"a missing file of the Russian set",
-       [] {
-         const fs::path dir = ColregDir();
-         fs::remove(dir / "MP/MPPSS_3.pas");
-         return dir;
-       },
-       1, "MP/MPPSS_3.pas: error: missing file"},
-      {"a question without markers", withBlock(1, {"Which one?", "", " 1  this", " 2  that"}), 1,
-       At(sample.Opener(1)) + "error: question 1: the question has no answer marker"},
-      {"more than nine markers",
-       withBlock(
-           2, {"Which one?", " @1 a  @2 b  @3 c  @4 d  @5 e", " @6 f  @7 g  @8 h  @9 i", " @10 j"}),
-       1, At(sample.Opener(2) + 4) + "error: question 2: more than 9 answer markers"},
-      {"a key digit above the markers",
-       [] {
-         const fs::path dir = ColregDir();
-         std::string key = examiner_test::ReadFile(dir / "MP/answers1.pas");
-         key[2] = '9';  // question 1, variant 3
-         WriteFile(dir / "MP/answers1.pas", key);
-         return dir;
-       },
-       1, "MP/answers1.pas:1: error: question 1, variant 3 (en): key digit 9 is above"},
-      {"fewer blocks than questions",
-       [=] {
-         const fs::path dir = ColregDir();
-         WriteFile(dir / "MP/MPPSS-3.pas", Cp866(shorterFile));
-         return dir;
-       },
-       1, At(lastTextLine) + "error: question 13: missing: the file has 12 questions"},
-  });
+  ExpectFindings(
+      dir, 1,
+      {At(3, noMarkers.Opener(1)) + "error: question 1: the question has no answer marker",
+       At(4, tenMarkers.Opener(2) + 4) + "error: question 2: more than 9 answer markers",
+       "MP/answers1.pas:1: error: question 1, variant 5: key digit 9 is above the number "
+       "of options the question offers",
+       At(6, lastTextLine) + "error: question 13: missing: the file has 12 questions"});
+
+  // A set begun but not complete: the program cannot open it.
+  WriteFile(dir / "MP/MPPSS_1.pas", Cp866(ColregFixture(1).File()));
+  ExpectFindings(dir, 1, {"MP/MPPSS_2.pas: error: missing file"});
 }
 
 TEST(Check, ColregWarnings) {
-  const auto withBlock = [](int q, Lines block) {
-    return [=] {
-      ColregFixture f;
-      f.blocks[q - 1] = block;
-      return ColregDir(f);
-    };
-  };
-  const ColregFixture sample;
-  Lines low{"Which one?"};
-  low.resize(17);
-  low.push_back(" @1  this one");  // line 18
-  Lines tooLong{"Which one?", " @1  this one"};
-  tooLong.resize(26);
-  tooLong.push_back("line 27");
-  RunCases({
-      {"a line below the question area", withBlock(1, low), 0,
-       At(sample.Opener(1) + 18) + "warning: question 1: only 17 lines fit above the answer row"},
-      {"lines beyond those read", withBlock(1, tooLong), 0,
-       At(sample.Opener(1) + 27) + "warning: question 1: only 26 lines of a question are read"},
-      {"an option number outside its box",
-       withBlock(2, {"Which one?", "", " @x 1  this", " @2  that", " @3  more", " @4  even more",
-                     " @5  all"}),
-       0, At(sample.Opener(2) + 3) + "warning: question 2: option 1: the answer box covers"},
-      {"text under a night picture",
-       withBlock(5, {"Lights.", "Which vessel", "is at anchor", "at night?", "(Rule 30)",
-                     "        @1                  @2                  @3                  @4"}),
-       0, At(sample.Opener(5) + 5) + "warning: question 5: the picture is drawn over line 5"},
-      {"text before the closing dollar",
-       [=] {
-         Lines lines = sample.File();
-         lines[sample.Opener(3) - 1] = "the end of it$";
-         const fs::path dir = ColregDir();
-         WriteFile(dir / "MP/MPPSS-3.pas", Cp866(lines));
-         return dir;
-       },
-       0,
-       At(sample.Opener(3)) + "warning: question 2: the text in front of the \"$\" is not shown"},
-  });
+  ColregFixture low(3), tooLong(4), outside(5), underPicture(6), beforeDollar(7);
+  low.blocks[0] = {"Which one?"};
+  low.blocks[0].resize(17);
+  low.blocks[0].push_back(" @1 a  @2 b  @3 c  @4 d  @5 e");  // line 18
+  tooLong.blocks[0] = {"Which one?", " @1 a  @2 b  @3 c  @4 d  @5 e"};
+  tooLong.blocks[0].resize(26);
+  tooLong.blocks[0].push_back("line 27");
+  outside.blocks[1] = {"Which one?",     "",        " @x 1  this", " @2  that", " @3  more",
+                       " @4  even more", " @5  all"};
+  underPicture.blocks[4] = {
+      "Lights.",      "Which vessel",
+      "is at anchor", "at night?",
+      "(Rule 30)",    "        @1                  @2                  @3                  @4"};
+  const fs::path dir = ColregDir({low, tooLong, outside, underPicture});
+  Lines lines = beforeDollar.File();
+  lines[beforeDollar.Opener(3) - 1] = "the end of it$";
+  WriteFile(dir / "MP/MPPSS-7.pas", Cp866(lines));
+
+  ExpectFindings(
+      dir, 0,
+      {At(3, low.Opener(1) + 18) + "warning: question 1: only 17 lines fit above the answer row",
+       At(4, tooLong.Opener(1) + 27) + "warning: question 1: only 26 lines of a question are read",
+       At(5, outside.Opener(2) + 3) + "warning: question 2: option 1: the answer box covers",
+       At(6, underPicture.Opener(5) + 5) + "warning: question 5: the picture is drawn over line 5",
+       At(7, beforeDollar.Opener(3)) +
+           "warning: question 2: the text in front of the \"$\" is not shown"});
 }
 
 }  // namespace
