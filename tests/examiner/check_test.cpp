@@ -102,16 +102,15 @@ struct ColregFixture {
   }
 };
 
-fs::path InlandDir(const InlandFixture& variant3 = {}, const Lines& key = Key(19)) {
+// The key and ten variant files as the fixture has them.
+fs::path InlandDir(const Lines& key = Key(19)) {
   const fs::path dir = exam_test::MakeWorkDir("");
   WriteFile(dir / "VP/answers", CrLf(key));
   for (int v = 1; v <= 10; ++v)
-    WriteFile(dir / ("VP/VVP-" + std::to_string(v)),
-              Cp866(v == 3 ? variant3.File() : InlandFixture().File()));
+    WriteFile(dir / ("VP/VVP-" + std::to_string(v)), Cp866(InlandFixture().File()));
   return dir;
 }
 
-// The sample data with variant 3 of the English set as the fixture has it.
 // The English set of the sample data, with the fixtures' question files in place of the
 // sample's. Each colreg check draws every question several times, so the cases share one
 // working directory, each fault in a question file or a block of its own.
@@ -133,27 +132,6 @@ void ExpectFindings(const fs::path& dir, int exitCode, const std::vector<std::st
                                                                 << r.standardError;
 }
 
-struct CheckCase {
-  const char* what;
-  std::function<fs::path()> make;
-  int exitCode;
-  std::string expected;  // "FILE:LINE: error: ..." or the start of it; empty: nothing at all
-};
-
-void RunCases(const std::vector<CheckCase>& cases) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const fs::path dir = c.make();
-    const auto r = RunExaminer({"check"}, dir);
-    EXPECT_EQ(r.exitCode, c.exitCode);
-    if (c.expected.empty()) {
-      EXPECT_EQ(r.standardError, "");
-    } else {
-      EXPECT_NE(r.standardError.find(c.expected), std::string::npos) << r.standardError;
-    }
-  }
-}
-
 TEST(Check, TheSampleDataHasNoProblems) {
   for (const char* set : {"inland", "colreg"}) {
     SCOPED_TRACE(set);
@@ -173,139 +151,91 @@ TEST(Check, TheFixturesThemselvesAreClean) {
   }
 }
 
+// Writes variant file v of the fixture (code page 866 unless the bytes are given).
+void WriteVariant(const fs::path& dir, int v, const std::string& bytes) {
+  WriteFile(dir / ("VP/VVP-" + std::to_string(v)), bytes);
+}
+
 TEST(Check, InlandErrors) {
-  const auto withKey = [](int line, const std::string& digits, int rows = 19) {
-    return [=] {
-      Lines key = Key(rows);
-      if (line > 0) key[line - 1] = digits;
-      return InlandDir({}, key);
-    };
-  };
-  const auto withBlock = [](int q, Lines block) {
-    return [=] {
-      InlandFixture f;
-      f.blocks[q - 1] = block;
-      return InlandDir(f);
-    };
-  };
-  RunCases({
-      {"a missing variant file",
-       [] {
-         const fs::path dir = InlandDir();
-         fs::remove(dir / "VP/VVP-7");
-         return dir;
-       },
-       1, "VP/VVP-7: error: missing file"},
-      {"a key digit 0", withKey(2, "1110111111"), 1,
-       "VP/answers:2: error: question 2, variant 4: key digit 0"},
-      {"a key digit above the options of a file's question", withKey(5, "1131111111"), 1,
+  // Each fault in a file or question of its own, all in one working directory.
+  Lines key = Key(19);
+  key[1] = "1110111111";   // question 2, variant 4: 0
+  key[4] = "1131111111";   // question 5, variant 3: 3 of 2 options
+  key[10] = "9111111111";  // question 11, variant 1: a built-in question
+  key[18] = "111111";      // question 19 ends after variant 6
+  const fs::path dir = InlandDir(key);
+  fs::remove(dir / "VP/VVP-7");
+  InlandFixture shorter;
+  shorter.blocks.resize(6);
+  Lines shorterFile = shorter.File();
+  shorterFile.pop_back();  // no "$" after the sixth block, which ends with the file
+  WriteVariant(dir, 6, Cp866(shorterFile));
+  InlandFixture noOptions;
+  noOptions.blocks[3] = {"4. Вопрос без ответов?", "", "", ""};
+  WriteVariant(dir, 4, Cp866(noOptions.File()));
+
+  ExpectFindings(
+      dir, 1,
+      {"VP/VVP-7: error: missing file", "VP/answers:2: error: question 2, variant 4: key digit 0",
        "VP/answers:5: error: question 5, variant 3: key digit 3 is above the number of options "
-       "the question offers (2)"},
-      {"a key digit above the options of a built-in question", withKey(11, "9111111111"), 1,
-       "VP/answers:11: error: question 11, variant 1: key digit 9"},
-      {"a key too short", withKey(19, "111111"), 1,
-       "VP/answers:19: error: the key has 186 digits, 190 are needed: question 19 from variant 7"},
-      {"fewer blocks than questions",
-       [] {
-         InlandFixture f;
-         f.blocks.resize(6);
-         Lines lines = f.File();
-         lines.pop_back();  // no "$" after the sixth, which ends with the file
-         const fs::path dir = InlandDir();
-         WriteFile(dir / "VP/VVP-3", Cp866(lines));
-         return dir;
-       },
-       1, "VP/VVP-3:54: error: question 7: missing: the file has 6 questions"},
-      {"a block without options", withBlock(4, {"4. Вопрос без ответов?", "", "", ""}), 1,
-       "VP/VVP-3:29: error: question 4: the question has no options"},
-  });
+       "the question offers (2)",
+       "VP/answers:11: error: question 11, variant 1: key digit 9",
+       "VP/answers:19: error: the key has 186 digits, 190 are needed: question 19 from variant 7",
+       "VP/VVP-6:54: error: question 7: missing: the file has 6 questions",
+       "VP/VVP-4:" + std::to_string(InlandFixture::Opener(4)) +
+           ": error: question 4: the question has no options"});
 }
 
 TEST(Check, InlandWarnings) {
-  const auto withBlock = [](int q, Lines block) {
-    return [=] {
-      InlandFixture f;
-      f.blocks[q - 1] = block;
-      return InlandDir(f);
-    };
+  // Each fault in a variant file of its own, all in one working directory; question 2 of each
+  // variant file takes the changed line.
+  Lines key = Key(19);
+  key.push_back("12");
+  const fs::path dir = InlandDir(key);
+  const auto withLine = [&](int v, int j, const std::string& line) {
+    InlandFixture f;
+    f.blocks[1][j - 1] = line;
+    WriteVariant(dir, v, Cp866(f.File()));
   };
-  const Lines standard = InlandFixture().blocks[0];
-  const auto withLine = [&](int q, int j, const std::string& line) {
-    Lines block = standard;
-    block[j - 1] = line;
-    return withBlock(q, block);
+  const auto at = [](int v, int line) {
+    return "VP/VVP-" + std::to_string(v) + ":" + std::to_string(line) + ": warning: ";
   };
   const int q2 = InlandFixture::Opener(2);
-  RunCases({
-      {"a line the program cuts", withLine(2, 2, std::string(101, 'x') + "y"), 0,
-       "VP/VVP-3:" + std::to_string(q2 + 2) +
-           ": warning: question 2: the line has 102 characters; the program keeps 100"},
-      {"a first line past the edge (77 fit)", withLine(2, 1, std::string(78, 'x')), 0,
-       "VP/VVP-3:" + std::to_string(q2 + 1) +
-           ": warning: question 2: the line runs past the right edge of the screen: 78 "
-           "characters, 77 fit"},
-      {"blanks past the edge are no loss", withLine(2, 2, std::string(79, 'x') + "     "), 0, ""},
-      {"an option number out of its box", withLine(2, 7, "      2  нет"), 0,
-       "VP/VVP-3:" + std::to_string(q2 + 7) +
-           ": warning: question 2: option 2: its number 2 is not in column 8"},
-      {"a tab", withLine(2, 2, "и\tтабуляция"), 0,
-       "VP/VVP-3:" + std::to_string(q2 + 2) + ": warning: question 2: a tab shows as a symbol"},
-      {"text before the closing dollar",
-       [] {
-         const fs::path dir = InlandDir();
-         Lines lines = InlandFixture().File();
-         lines[InlandFixture::Opener(3) - 1] = "конец$";  // closes block 2 and opens block 3
-         WriteFile(dir / "VP/VVP-3", Cp866(lines));
-         return dir;
-       },
-       0,
-       "VP/VVP-3:" + std::to_string(InlandFixture::Opener(3)) +
-           ": warning: question 2: the text in front of the \"$\" is not shown"},
-      {"a block of more than 14 lines",
-       withBlock(2, {"2. Вопрос?", "", "", "", "       1  да", "", "       2  нет", "", "", "", "",
-                     "", "", "", "лишняя строка"}),
-       0,
-       "VP/VVP-3:" + std::to_string(q2 + 15) +
-           ": warning: question 2: only 14 lines of a question are shown"},
-      {"a key with digits after the last question",
-       [] {
-         Lines key = Key(19);
-         key.push_back("12");
-         return InlandDir({}, key);
-       },
-       0, "VP/answers:20: warning: the digits from here on (2 after the 190th)"},
-      {"a file in Windows-1251",
-       [] {
-         const fs::path dir = InlandDir();
-         WriteFile(dir / "VP/VVP-3", Windows1251(CrLf(InlandFixture().File())));
-         return dir;
-       },
-       0,
-       "VP/VVP-3:1: warning: the file is neither UTF-8 nor code page 866 text; it looks like "
-       "Windows-1251"},
-      {"mixed line ends",
-       [] {
-         const fs::path dir = InlandDir();
-         std::string text = Cp866(InlandFixture().File());
-         text.erase(text.find("\r\n", text.find("\r\n") + 2), 1);  // line 2 ends in LF alone
-         WriteFile(dir / "VP/VVP-3", text);
-         return dir;
-       },
-       0,
-       "VP/VVP-3:2: warning: mixed line ends (" +
-           std::to_string(InlandFixture().File().size() - 1) + " CR LF, 1 LF, 0 CR)"},
-      {"a UTF-8 character code page 866 lacks",
-       [] {
-         const fs::path dir = InlandDir();
-         Lines lines = InlandFixture().File();
-         lines[InlandFixture::Opener(5)] = "5. Сколько стоит €?";
-         WriteFile(dir / "VP/VVP-3", CrLf(lines));
-         return dir;
-       },
-       0,
-       "VP/VVP-3:" + std::to_string(InlandFixture::Opener(5) + 1) +
-           ": warning: \"€\" is not in code page 866 and shows as \"?\""},
-  });
+  withLine(2, 2, std::string(101, 'x') + "y");
+  withLine(3, 1, std::string(78, 'x'));
+  withLine(4, 2, std::string(79, 'x') + "     ");  // blanks past the edge are no loss
+  withLine(5, 7, "      2  нет");
+  withLine(6, 2, "и\tтабуляция");
+  Lines closed = InlandFixture().File();
+  closed[InlandFixture::Opener(3) - 1] = "конец$";  // closes block 2 and opens block 3
+  WriteVariant(dir, 7, Cp866(closed));
+  InlandFixture tall;
+  tall.blocks[1].resize(14);
+  tall.blocks[1].push_back("лишняя строка");
+  WriteVariant(dir, 8, Cp866(tall.File()));
+  WriteVariant(dir, 9, Windows1251(CrLf(InlandFixture().File())));
+  std::string mixed = Cp866(InlandFixture().File());
+  mixed.erase(mixed.find("\r\n", mixed.find("\r\n") + 2), 1);  // line 2 ends in LF alone
+  WriteVariant(dir, 10, mixed);
+  Lines euro = InlandFixture().File();
+  euro[InlandFixture::Opener(5)] = "5. Сколько стоит €?";
+  WriteVariant(dir, 1, CrLf(euro));
+
+  ExpectFindings(
+      dir, 0,
+      {at(2, q2 + 2) + "question 2: the line has 102 characters; the program keeps 100",
+       at(3, q2 + 1) +
+           "question 2: the line runs past the right edge of the screen: 78 characters, 77 fit",
+       at(5, q2 + 7) + "question 2: option 2: its number 2 is not in column 8",
+       at(6, q2 + 2) + "question 2: a tab shows as a symbol",
+       at(7, InlandFixture::Opener(3)) + "question 2: the text in front of the \"$\" is not shown",
+       at(8, q2 + 15) + "question 2: only 14 lines of a question are shown",
+       at(9, 1) + "the file is neither UTF-8 nor code page 866 text; it looks like Windows-1251",
+       at(10, 2) + "mixed line ends (" + std::to_string(InlandFixture().File().size() - 1) +
+           " CR LF, 1 LF, 0 CR)",
+       at(1, InlandFixture::Opener(5) + 1) + "\"€\" is not in code page 866 and shows as \"?\"",
+       "VP/answers:20: warning: the digits from here on (2 after the 190th)"});
+  EXPECT_EQ(RunExaminer({"check"}, dir).standardError.find("VP/VVP-4"), std::string::npos);
 }
 
 std::string At(int variant, int line) {
