@@ -11,8 +11,9 @@
 #include <deque>
 #include <string>
 
-#include "backends.h"
+#include "console_state.h"
 #include "cp866.h"
+#include "crt.h"
 #include "terminal.h"
 #include "wide_text.h"
 
