@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -43,14 +42,12 @@ ToolResult RunExaminer(const std::vector<std::string>& arguments, const fs::path
   static int runs = 0;
   const std::string stem =
       "examiner_test_" + std::to_string(getpid()) + "_" + std::to_string(++runs);
-  const fs::path out = fs::temp_directory_path() / (stem + ".out");
-  const fs::path err = fs::temp_directory_path() / (stem + ".err");
   exam_test::ChildSpec child;
   child.program = EXAMINER_PATH;
   child.arguments = arguments;
   child.workDir = workDir;
-  child.standardOutput = out;
-  child.standardError = err;
+  child.standardOutput = fs::temp_directory_path() / (stem + ".out");
+  child.standardError = fs::temp_directory_path() / (stem + ".err");
   for (const std::string& s : exam_test::CurrentEnvironment()) {
     if (s.starts_with("LANG=") || s.starts_with("LC_ALL=") || s.starts_with("LC_MESSAGES=") ||
         s.starts_with("EXAM_"))
@@ -64,13 +61,14 @@ ToolResult RunExaminer(const std::vector<std::string>& arguments, const fs::path
     ADD_FAILURE() << "cannot start " << EXAMINER_PATH << ": " << error;
     return result;
   }
-  result.exitCode =
-      exam_test::WaitForChild(pid, std::chrono::steady_clock::now() + std::chrono::minutes(2))
-          .exitCode;
-  result.standardOutput = ReadFile(out);
-  result.standardError = ReadFile(err);
-  fs::remove(out);
-  fs::remove(err);
+  const auto end =
+      exam_test::WaitForChild(pid, std::chrono::steady_clock::now() + std::chrono::seconds(150));
+  EXPECT_FALSE(end.timedOut) << "examiner ran out of time";
+  result.exitCode = end.exitCode;
+  result.standardOutput = ReadFile(child.standardOutput);
+  result.standardError = ReadFile(child.standardError);
+  fs::remove(child.standardOutput);
+  fs::remove(child.standardError);
   return result;
 }
 
