@@ -1,5 +1,7 @@
 #include "crt.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -169,13 +171,19 @@ void GetTime(int& hour, int& minute, int& second, int& hundredths) {
 
 void Randomize() {
   if (const char* seed = std::getenv("EXAM_SEED"); seed != nullptr && *seed != '\0') {
-    char* end = nullptr;
-    unsigned long long n = std::strtoull(seed, &end, 10);
-    if (*end == '\0') {
-      randomState = n;
-      return;
+    // Digits only: strtoull would take a sign or leading blanks, and wrap "-1" round.
+    const std::string_view text = seed;
+    uint64_t n = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (error != std::errc{} || end != text.data() + text.size()) {
+      // A test run asked for fixed tickets: drawing other ones would pass for them.
+      constexpr int kBadHarnessSettingExitCode = 4;
+      std::fprintf(stderr, "EXAM_SEED=%s is not a number from 0 to %llu\n", seed,
+                   static_cast<unsigned long long>(UINT64_MAX));
+      Halt(kBadHarnessSettingExitCode);
     }
-    std::fprintf(stderr, "EXAM_SEED=%s is not a number; seeding from the clock\n", seed);
+    randomState = n;
+    return;
   }
   TimeOfDay t = CurrentBackend().Now();
   randomState = ((t.hour * 60ULL + t.minute) * 60 + t.second) * 100 + t.hundredths;
