@@ -183,12 +183,23 @@ class WindowBackend final : public Backend {
     if (window_ != nullptr) return true;
     if (windowFailed_) return false;
     windowFailed_ = true;  // one attempt: a missing display does not appear later
-    if (!DisplayNamed()) return false;
+    if (!DisplayNamed()) {
+      return RefuseWindow("no display is named (DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER)");
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    {
+      // The display libraries SDL tries in turn print their own complaints (a Wayland library
+      // about XDG_RUNTIME_DIR, say); the one line that matters comes at the program's end.
+      QuietStandardError quiet;
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return RefuseWindow("cannot open " + DisplayDescription() + ": " + SDL_GetError());
+    }
     if (InvisibleDriver()) {
+      std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none";
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      return false;
+      return RefuseWindow("cannot open " + DisplayDescription() +
+                          ": SDL could not connect to it (only its \"" + driver +
+                          "\" driver, which shows nothing, started)");
     }
 
     // About 80 % of the desktop height, 4:3 like the monitor the page was made for.
@@ -201,7 +212,7 @@ class WindowBackend final : public Backend {
       width = desktop.w * 9 / 10;
       height = width * 3 / 4;
     }
-    std::string title(ProgramName());
+    const std::string title = Cp866ToUtf8(WindowTitle());
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_RESIZABLE);
     if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
@@ -209,12 +220,12 @@ class WindowBackend final : public Backend {
       texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                    kScreenWidth, kScreenHeight);
     if (texture_ == nullptr) {
-      std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
+      std::string why = std::string("cannot open the window: ") + SDL_GetError();
       if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
       if (window_ != nullptr) SDL_DestroyWindow(window_);
       renderer_ = nullptr, window_ = nullptr;
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      return false;
+      return RefuseWindow(why);
     }
     // The 640 x 350 page is stretched to 4:3; a window of another shape gets black bars.
     SDL_RenderSetLogicalSize(renderer_, 640, 480);
@@ -225,6 +236,27 @@ class WindowBackend final : public Backend {
     lastPoll_ = SDL_GetTicks();
     QuitSdlAtExit();
     return true;
+  }
+
+  // No window: the program goes on with the terminal and says "no driver" in its own words;
+  // the reason follows on standard error, one line, when it ends.
+  static bool RefuseWindow(std::string reason) {
+    static std::string noWindowReason;
+    noWindowReason = std::move(reason);
+    AtHalt([] {
+      std::fprintf(stderr, "%s: no window: %s\n", std::string(ProgramName()).c_str(),
+                   noWindowReason.c_str());
+    });
+    return false;
+  }
+
+  // The displays SDL was asked to use, as the user named them.
+  static std::string DisplayDescription() {
+    std::string named;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+      if (const char* value = std::getenv(name); value != nullptr && *value != '\0')
+        named += (named.empty() ? "" : ", ") + std::string(name) + "=" + value;
+    return named;
   }
 
   // After the program's own exit hooks, which may still draw or sound.

@@ -14,6 +14,8 @@ Backend* MakeWindowBackend();
 
 // The name given to SetProgramName ("exam" until then).
 std::string_view ProgramName();
+// The text given to SetWindowTitle (code page 866), or the program's name.
+std::string_view WindowTitle();
 
 // A program waits for a key that will never come (the key script or standard input has ended):
 // the reason on standard error, and the program ends with exit code 3.

@@ -17,6 +17,7 @@ namespace platform {
 namespace {
 
 std::string programName = "exam";
+std::string windowTitle;
 int windowCloseExitCode = 0;
 
 // Console state: the cursor (1-based, as GotoXY takes it) and the colour of new text.
@@ -133,6 +134,10 @@ uint32_t NextRandom() {
 std::string_view ProgramName() { return programName; }
 
 void SetProgramName(std::string_view name) { programName = name; }
+
+std::string_view WindowTitle() { return windowTitle.empty() ? programName : windowTitle; }
+
+void SetWindowTitle(std::string_view cp866Title) { windowTitle = cp866Title; }
 
 int WindowCloseExitCode() { return windowCloseExitCode; }
 void SetWindowCloseExitCode(int code) { windowCloseExitCode = code; }

@@ -1,13 +1,16 @@
 // The main program: start-up, then the title screen and its four choices until EXIT.
 #include "inland/shell/shell.h"
 #include "inland/shell/state.h"
+#include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/graph.h"
 
 namespace inland {
 
 int RunMain() {
+  using platform::operator""_cp866;
   platform::SetProgramName("inland_exam");
+  platform::SetWindowTitle("Экзамен по правилам плавания по ВВП"_cp866);
   StartUp();
   FirstQuestion = 1;
   LastQuestion = kQuestionCount;

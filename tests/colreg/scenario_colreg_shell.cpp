@@ -416,6 +416,20 @@ TEST(ColregStartUp, MissingFilesAreReportedInTheBuildsLanguage) {
   }
 }
 
+TEST(ColregStartUp, WithoutAWindowTheReasonFollowsTheMessage) {
+  ScenarioOptions options;
+  options.dataSet = "colreg";
+  options.withoutScreen = true;
+  options.env.emplace_back("DISPLAY", "not-a-display");
+  const auto r = RunScenario(exam_test::ColregTestPath(), "", options);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.standardOutput, "NO DRIVER OF GRAF !!!\n");
+  EXPECT_EQ(r.standardError.rfind("colreg_test: no window: cannot open DISPLAY=not-a-display: ", 0),
+            0u)
+      << r.standardError;
+  EXPECT_EQ(r.standardError.find('\n'), r.standardError.size() - 1) << "one line";
+}
+
 TEST(ColregStartUp, TheResultsLogIsEmptiedAtStart) {
   const fs::path dir = TaggedWorkDir();
   WriteFile(dir / "PRINT.PAS", "an old ticket\r\n");
