@@ -47,6 +47,10 @@ bool ReadWholeFile(const char* path, std::string& text) {
 
 class HeadlessBackend final : public Backend {
  public:
+  struct Offscreen {};
+  // An empty script: no key ever comes, and nothing reads the terminal.
+  explicit HeadlessBackend(Offscreen) : clock_(KeyScript{}, kDefaultClockMs), scripted_(true) {}
+
   HeadlessBackend() : clock_(KeyScript{}, StartClock()) {
     const char* keys = std::getenv("EXAM_KEYS");
     if (keys == nullptr || *keys == '\0') return;
@@ -124,5 +128,6 @@ class HeadlessBackend final : public Backend {
 }  // namespace
 
 Backend* MakeHeadlessBackend() { return new HeadlessBackend(); }
+Backend* MakeOffscreenBackend() { return new HeadlessBackend(HeadlessBackend::Offscreen{}); }
 
 }  // namespace platform
