@@ -329,15 +329,32 @@ TEST(ColregLanguage, TheKeyChoosesTheLanguageAndItsSet) {
 }
 
 TEST(ColregLanguage, AMissingFileOfTheNewSetKeepsTheOldOne) {
-  const fs::path dir = TaggedWorkDir();
-  fs::remove(dir / "MP" / "MPPSS_3.pas");
-  const auto r =
-      RunColreg(Settings("r x", 30, 0) + "Enter Esc 4 Esc", false, dir);  // x: the message
-  ASSERT_EQ(r.exitCode, 0) << r.standardError;
-  EXPECT_TRUE(r.Has("text 0 50 50 0 15 Нет файла аnswers1.pas или mppss-?.pas !!!"));
-  const int title = r.Find("text 0 5 150 1 6           TEST in IRPCS-72", r.Find("closegraph"));
-  ASSERT_GE(title, 0);
-  EXPECT_GE(r.FindPrefix("text 0 20 5 0 5 EN Q", title), 0);
+  // The message names the set that is missing, in the language that stays.
+  const struct {
+    bool russianBuild;
+    const char* removed;
+    const char* key;
+    const char* message;
+    const char* title;
+    const char* tag;
+  } cases[] = {
+      {false, "MPPSS_3.pas", "r", "NO FILES  mppss_?.pas !!!",
+       "text 0 5 150 1 6           TEST in IRPCS-72", "EN"},
+      {true, "MPPSS-3.pas", "e", "Нет файла mppss-?.pas !!!",
+       "text 0 5 150 1 6           ТЕСТ по МППСС-72", "RU"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.removed);
+    const fs::path dir = TaggedWorkDir();
+    fs::remove(dir / "MP" / c.removed);
+    const auto r = RunColreg(Settings(std::string(c.key) + " x", 30, 0) + "Enter Esc 4 Esc",
+                             c.russianBuild, dir);  // x: the key after the message
+    ASSERT_EQ(r.exitCode, 0) << r.standardError;
+    EXPECT_TRUE(r.Has(std::string("text 0 50 50 0 15 ") + c.message));
+    const int title = r.Find(c.title, r.Find("closegraph"));
+    ASSERT_GE(title, 0);
+    EXPECT_GE(r.FindPrefix("text 0 20 5 0 5 " + std::string(c.tag) + " Q", title), 0);
+  }
 }
 
 TEST(ColregSettings, SteppingAndTheFixedRange) {
