@@ -14,10 +14,13 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "backends.h"
 #include "cp866.h"
+#include "graph.h"
 #include "snapshot.h"
 #include "surface.h"
 #include "terminal.h"
@@ -31,6 +34,7 @@ namespace {
 // lit for 19 of 120 polls: at 10 ms a poll that is a 1.2 s cycle with a 0.19 s flash, a steady
 // blink, and a waiting program sleeps in the event wait nearly all the time.
 constexpr Uint32 kPollPeriodMs = 10;
+constexpr Uint32 kCursorBlinkMs = 266;
 constexpr int kAudioRate = 48000;
 constexpr float kToneVolume = 0.15f;
 
@@ -94,11 +98,24 @@ class WindowBackend final : public Backend {
   bool ShowsWindow() const override { return window_ != nullptr; }
 
   bool OpenGraphics() override { return EnsureWindow(); }
+
+  void SetIcon(const std::vector<uint8_t>& rgba, int size) override {
+    if (window_ == nullptr || rgba.size() != static_cast<size_t>(size) * size * 4) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(rgba.data()), size, size, 32, size * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(window_, icon);  // SDL keeps a copy
+    SDL_FreeSurface(icon);
+  }
   void CloseGraphics() override { dirty_ = true; }
 
   void Present() override {
     if (window_ == nullptr) return;
     RenderVisibleScreen(frame_);
+    if (!GraphicsOpen() && CursorShown()) {
+      const CursorPosition cursor = TextCursor();
+      DrawTextCursor(frame_, cursor.column, cursor.row);
+    }
     // A waiting program presents at every poll; only a changed picture costs an upload.
     if (!dirty_ && std::memcmp(frame_, shown_, sizeof frame_) == 0) return;
     std::memcpy(shown_, frame_, sizeof frame_);
@@ -143,9 +160,12 @@ class WindowBackend final : public Backend {
       if (key < 0) EndOfKeys("keyboard input ended");
       return static_cast<uint8_t>(key);
     }
+    // The text screen's cursor blinks while the program waits.
     SDL_Event event;
-    while (keys_.empty())
-      if (events_.Next(event, SDL_GetTicks() + 100)) Handle(event);
+    while (keys_.empty()) {
+      Present();
+      if (events_.Next(event, SDL_GetTicks() + MillisecondsToNextBlink())) Handle(event);
+    }
     uint8_t code = keys_.front();
     keys_.pop_front();
     return code;
@@ -307,6 +327,13 @@ class WindowBackend final : public Backend {
     }
   }
 
+  // The console's cursor blinks as a PC's did: lit and dark in turn, about a quarter of a second
+  // each.
+  static bool CursorShown() { return SDL_GetTicks() / kCursorBlinkMs % 2 == 0; }
+  static Uint32 MillisecondsToNextBlink() {
+    return kCursorBlinkMs - SDL_GetTicks() % kCursorBlinkMs;
+  }
+
   // Alt+Enter. Back from full screen the window gets its old size again in so many words:
   // without a window manager SDL's idea of the size and the window's real size drift apart,
   // and the picture would be drawn for the full screen into the smaller window.
@@ -325,7 +352,7 @@ class WindowBackend final : public Backend {
       return;
     }
     if (key.sym == SDLK_F12) {
-      if (!repeated) SaveVisibleScreen(NextScreenshotName("."));
+      if (!repeated) SaveScreenshot();
       return;
     }
     for (const auto& k : kControlKeys)
@@ -337,6 +364,17 @@ class WindowBackend final : public Backend {
     // text input).
     if (!(key.mod & KMOD_NUM) && QueueExtended(kKeypadKeys, key.sym)) return;
     QueueExtended(kExtendedKeys, key.sym);
+  }
+
+  // F12: the screen as a picture in the working directory, and where it went on standard error
+  // (a failure is reported there by the writer).
+  static void SaveScreenshot() {
+    const std::string name = NextScreenshotName(".");
+    if (!SaveVisibleScreen(name)) return;
+    std::error_code unknown;
+    const std::filesystem::path where = std::filesystem::absolute(name, unknown).lexically_normal();
+    std::fprintf(stderr, "%s: the screen is saved as %s\n", std::string(ProgramName()).c_str(),
+                 where.string().c_str());
   }
 
   // An extended key arrives as 0 and its scan code; false when the table does not hold the key.

@@ -19,6 +19,12 @@ std::string_view ProgramName();
 // The text given to SetWindowTitle (code page 866), or the program's name.
 std::string_view WindowTitle();
 
+// Where the text console's cursor stands (column and row from 1).
+struct CursorPosition {
+  int column, row;
+};
+CursorPosition TextCursor();
+
 // A program waits for a key that will never come (the key script or standard input has ended):
 // the reason on standard error, and the program ends with exit code 3.
 [[noreturn]] void EndOfKeys(const char* why);

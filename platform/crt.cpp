@@ -139,6 +139,8 @@ std::string_view WindowTitle() { return windowTitle.empty() ? programName : wind
 
 void SetWindowTitle(std::string_view cp866Title) { windowTitle = cp866Title; }
 
+CursorPosition TextCursor() { return {cursorColumn, cursorRow}; }
+
 int WindowCloseExitCode() { return windowCloseExitCode; }
 void SetWindowCloseExitCode(int code) { windowCloseExitCode = code; }
 

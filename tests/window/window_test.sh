@@ -73,6 +73,8 @@ keys_read() { sed -n 's/^key //p' "$last/trace" 2>/dev/null | tr '\n' ' '; }
 # Starts PROGRAM in a fresh copy of its sample data, waits for its window, performs the actions
 # ("key K..." types keys, "hold K SECONDS" holds one down, "signal NAME", "pause SECONDS") and
 # expects it to end with EXIT_CODE and an empty standard error. The trace is kept as $last/trace.
+# EXPECT_TITLE, when set, is the window's title; EXPECT_STDERR a pattern (grep -E) for the one
+# line standard error must hold instead of nothing.
 last=""
 run() {
   local label=$1 program=$2 want=$3 prepare=$4
@@ -97,6 +99,11 @@ run() {
     kill -9 "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     return
+  fi
+  if [ -n "${EXPECT_TITLE:-}" ]; then
+    local title
+    title="$(xdotool getwindowname "$window" 2>/dev/null)"
+    [ "$title" = "$EXPECT_TITLE" ] || fail "$label: $program's window is titled \"$title\""
   fi
   # Typed keys go to the window that has the focus.
   for _ in $(seq 50); do
@@ -124,7 +131,14 @@ run() {
   fi
   wait "$pid"
   local code=$?
-  if [ "$code" -ne "$want" ] || [ -s "$work/stderr" ]; then
+  local stderr_ok=true
+  if [ -n "${EXPECT_STDERR:-}" ]; then
+    [ "$(wc -l <"$work/stderr")" -eq 1 ] && grep -Eqx "$EXPECT_STDERR" "$work/stderr" ||
+      stderr_ok=false
+  elif [ -s "$work/stderr" ]; then
+    stderr_ok=false
+  fi
+  if [ "$code" -ne "$want" ] || ! $stderr_ok; then
     fail "$label: $program ended with exit code $code (expected $want); standard error:"
     head -n 12 "$work/stderr" | sed 's/^/    /'
   fi
@@ -150,6 +164,17 @@ for program in inland_exam colreg_test colreg_test_ru; do
 done
 run "a ticket, then Esc in the menu" inland_exam 0 as_is \
   "key Return" "pause 0.3" "key Escape" "pause 0.3" "key 4" "pause 0.3" "key Escape"
+
+# The window says what runs.
+EXPECT_TITLE="Экзамен по правилам плавания по ВВП" run "title" inland_exam 0 as_is "key Escape"
+EXPECT_TITLE="COLREG-72 test" run "title" colreg_test 0 as_is "key Escape"
+EXPECT_TITLE="Тест по МППСС-72" run "title" colreg_test_ru 0 as_is "key Escape"
+
+# F12 saves the screen and says where.
+EXPECT_STDERR="inland_exam: the screen is saved as /.*/screenshot-001\.png" \
+  run "F12" inland_exam 0 as_is "key F12" "pause 0.3" "key Escape"
+[ -s "$last/screenshot-001.png" ] || fail "F12 wrote no screenshot-001.png"
+grep -q "saved as $last/screenshot-001.png" "$last/stderr" || fail "F12 named another place"
 
 # A held Enter answers one question, not the ticket; a held Space steps on and on.
 run "held keys" inland_exam 0 as_is "key Return" "pause 0.5" "hold space 1" "hold Return 1.5" \
