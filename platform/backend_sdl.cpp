@@ -25,6 +25,7 @@
 #include "surface.h"
 #include "terminal.h"
 #include "window_event_wait.h"
+#include "window_manager.h"
 
 namespace platform {
 
@@ -334,14 +335,35 @@ class WindowBackend final : public Backend {
     return kCursorBlinkMs - SDL_GetTicks() % kCursorBlinkMs;
   }
 
-  // Alt+Enter. Back from full screen the window gets its old size again in so many words:
-  // without a window manager SDL's idea of the size and the window's real size drift apart,
-  // and the picture would be drawn for the full screen into the smaller window.
+  // Alt+Enter: the whole picture on the whole screen (4:3, black bars at the sides), and back to
+  // the window as it was. Back from full screen the window gets its old size again in so many
+  // words: without a window manager SDL's idea of the size and the window's real size drift
+  // apart, and the picture would be drawn for the full screen into the smaller window.
   void ToggleFullScreen() {
-    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (!full) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    if (full && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    if (coversScreen_) {
+      SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+      SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+      coversScreen_ = false;
+    } else if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) {
+      SDL_SetWindowFullscreen(window_, 0);
+      if (windowed_.w > 0) SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    } else {
+      SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+      SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+      SDL_Rect screen;
+      if (WindowManagerRuns(window_) ||
+          SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) != 0) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+      } else {
+        // Nobody would act on the request for full screen, while SDL would take it as done and
+        // draw for the screen's size into the small window: the window covers the screen
+        // itself instead.
+        SDL_SetWindowPosition(window_, screen.x, screen.y);
+        SDL_SetWindowSize(window_, screen.w, screen.h);
+        SDL_RaiseWindow(window_);
+        coversScreen_ = true;
+      }
+    }
     dirty_ = true;
   }
 
@@ -439,8 +461,8 @@ class WindowBackend final : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool windowFailed_ = false;
-  int windowedWidth_ = 0;
-  int windowedHeight_ = 0;
+  SDL_Rect windowed_{0, 0, 0, 0};  // the window's place before full screen
+  bool coversScreen_ = false;      // full screen without a window manager
   bool dirty_ = true;
   Uint32 lastPoll_ = 0;
   PagePixels frame_{};
