@@ -438,6 +438,8 @@ TEST(ColregStartUp, WithoutAWindowTheReasonFollowsTheMessage) {
   options.dataSet = "colreg";
   options.withoutScreen = true;
   options.env.emplace_back("DISPLAY", "not-a-display");
+  // SDL's try at the display leaves an allocation of the system's D-Bus library behind.
+  options.env.emplace_back("ASAN_OPTIONS", "detect_leaks=0");
   const auto r = RunScenario(exam_test::ColregTestPath(), "", options);
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.standardOutput, "NO DRIVER OF GRAF !!!\n");

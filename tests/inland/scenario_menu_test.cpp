@@ -152,7 +152,11 @@ TEST(StartUpScenario, WithoutAWindowTheReasonFollowsTheMessage) {
     ScenarioOptions options;
     options.dataSet = "inland";
     options.withoutScreen = true;
-    if (c.display != nullptr) options.env.emplace_back("DISPLAY", c.display);
+    if (c.display != nullptr) {
+      options.env.emplace_back("DISPLAY", c.display);
+      // SDL's try at the display leaves an allocation of the system's D-Bus library behind.
+      options.env.emplace_back("ASAN_OPTIONS", "detect_leaks=0");
+    }
     const auto r = RunScenario(exam_test::InlandExamPath(), "", options);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.standardOutput, "НЕТ ДРАЙВЕРА !!!\n");

@@ -4,14 +4,14 @@
 # gives one key while a held Space repeats; the R key of the Russian layout chooses Russian.
 #   tests/window/window_test.sh BUILD_DIR [ROUNDS]
 # BUILD_DIR holds inland_exam, colreg_test and colreg_test_ru; ROUNDS (default 5) is how often
-# each way out is taken. Exit 77 (skipped) when Xvfb, openbox or xdotool is not installed.
+# each way out is taken. Exit 77 (skipped) when Xvfb, openbox, xdotool or setxkbmap is missing.
 set -uo pipefail
 
 build="$(cd "${1:?usage: $0 BUILD_DIR [ROUNDS]}" && pwd)"
 rounds="${2:-5}"
 data="$(cd "$(dirname "$0")/../../data" && pwd)"
 
-for tool in Xvfb openbox xdotool; do
+for tool in Xvfb openbox xdotool setxkbmap; do
   if ! command -v "$tool" >/dev/null; then
     echo "skipped: $tool is not installed (tools/install-deps.sh installs it)"
     exit 77
@@ -214,13 +214,16 @@ if ! [[ "$read_keys" =~ ^13\ (32\ ){2,}13\ 27\ 52\ 27\ $ ]]; then
   fail "held keys: read $read_keys (expected 13, Space repeated, 13 27 52 27)"
 fi
 
-# The R key in the Russian layout types "к" (or "К" with Shift): Russian, like R.
+# The R key in the Russian layout types "к" (or "К" with Shift): Russian, like R. With the
+# layout switched on, xdotool types those letters with the R key itself.
+setxkbmap -layout ru
 for letter in Cyrillic_ka Cyrillic_KA; do
   run "$letter on the language screen" colreg_test 0 as_is "key Right Right Return" \
     "pause 0.3" "key $letter" "pause 0.3" "key Return Return Return Return Return" "pause 0.5" \
     "key Escape"
   grep -q 'ТЕСТ по МППСС-72' "$last/trace" || fail "$letter did not choose Russian"
 done
+setxkbmap -layout us
 
 # Alt+Enter: the window covers the screen (the picture drawn for that size), and goes back to
 # its size, under the window manager and in a bare X session with none, whose full screen is
