@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backends.h"
+#include "console_state.h"
 #include "cp866.h"
 #include "surface.h"
 #include "trace.h"

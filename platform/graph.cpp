@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backend.h"
+#include "console_state.h"
 #include "cp866.h"
 #include "emblem_icon.h"
 #include "raster/ellipse.h"
