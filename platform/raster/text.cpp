@@ -4,6 +4,7 @@
 
 #include "line.h"
 #include "platform/fonts/fonts.h"
+#include "rounding.h"
 
 namespace platform::raster {
 
@@ -57,8 +58,8 @@ void DrawStrokedText(const Canvas& canvas, int x, int y, std::string_view text, 
         down = false;
         continue;
       }
-      const int px = static_cast<int>(std::lround(originX + p.x * scale));
-      const int py = static_cast<int>(std::lround(y + (p.y - font.capTop) * scale));
+      const int px = RoundToPixel(originX + p.x * scale);
+      const int py = RoundToPixel(y + (p.y - font.capTop) * scale);
       if (down) DrawLine(canvas, lastX, lastY, px, py, pen);
       down = true;
       lastX = px;
@@ -87,13 +88,13 @@ int MeasureTextWidth(std::string_view cp866, const TextStyle& style) {
     const fonts::StrokeGlyph& g = font.glyphs[static_cast<uint8_t>(ch)];
     units += g.right - g.left;
   }
-  return static_cast<int>(std::lround(units * StrokeScale(style)));
+  return RoundToPixel(units * StrokeScale(style));
 }
 
 int MeasureTextHeight(const TextStyle& style) {
   if (!Stroked(style)) return 8 * BitmapScale(style);
   const fonts::StrokeFont& font = fonts::StrokedFont(style.font);
-  return static_cast<int>(std::lround((font.baseline - font.capTop) * StrokeScale(style)));
+  return RoundToPixel((font.baseline - font.capTop) * StrokeScale(style));
 }
 
 }  // namespace platform::raster
