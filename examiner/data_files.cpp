@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "colreg/shell/shell.h"
+#include "colreg/state/services.h"
 #include "examiner/messages.h"
 #include "platform/files.h"
 

@@ -5,6 +5,10 @@ packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
           libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux hershey-fonts-data)
 # The Debian package, its checks, and the documents folder its launchers look up.
 packages+=(dpkg-dev lintian desktop-file-utils xdg-user-dirs)
+# The window tests: a virtual display, a window manager on it, and keys typed into it.
+packages+=(xvfb openbox xdotool)
+# The browser that renders the examiner's report page in its test.
+packages+=(chromium)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -12,6 +16,8 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   SUDO=""
   [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+  # Another apt-get may hold the package lock for a while: wait for it rather than fail.
+  apt() { $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"; }
+  apt update -qq
+  apt install -y -qq "${missing[@]}"
 fi

@@ -6,8 +6,8 @@
 #include "colreg/questions/primitives.h"
 #include "colreg/questions/question_text.h"
 #include "colreg/questions/questions.h"
-#include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/services.h"
+#include "colreg/state/state.h"
 #include "platform/crt.h"
 #include "platform/graph.h"
 
@@ -22,6 +22,7 @@ int16_t SceneX;
 int16_t SceneY;
 int16_t SceneHeading;
 int16_t SceneWake;
+FrameProc FrameShown = nullptr;
 
 bool InReview() { return MenuChoice == '2'; }
 
@@ -41,10 +42,10 @@ void OpenAnimatedQuestion(int variant) {
 }
 
 void DrawBackground(int background) {
-  SetColor(8);
+  SetColor(kDarkGray);
   if (background == kOpenSea) {
-    SetFillStyle(kSolidFill, 3);
-    FloodFill(1, 1, 15);
+    SetFillStyle(kSolidFill, kCyan);
+    FloodFill(1, 1, kWhite);
   } else {
     DrawFairway(background);
   }
@@ -59,33 +60,64 @@ void FollowRule(const ScenePhase* phase) {
   SceneWake = phase->wake;
 }
 
+void DrawSceneFrame(const Scene& scene) {
+  ClearViewPort();
+  DrawBackground(scene.background);
+  scene.drawFrame();
+}
+
+// What a frame is drawn from: the step and the steered vessel's state.
+struct FrameState {
+  int16_t step, x, y, heading, wake;
+};
+
+FrameState CurrentFrameState() { return {AnimStep, SceneX, SceneY, SceneHeading, SceneWake}; }
+
+void SetFrameState(const FrameState& state) {
+  AnimStep = state.step;
+  SceneX = state.x;
+  SceneY = state.y;
+  SceneHeading = state.heading;
+  SceneWake = state.wake;
+}
+
 void PlayScene(const Scene& scene) {
-  SetViewPort(scene.x1, scene.y1, scene.x2, scene.y2, true);
+  SetViewPort(scene.area.x1, scene.area.y1, scene.area.x2, scene.area.y2, true);
   DiscardKeys();
   SetVisualPage(0);
   SetActivePage(1);
   DrawPage = 1;
   ShowPage = 0;
   AnimStep = 0;
-  SceneX = scene.startX;
-  SceneY = scene.startY;
-  SceneHeading = scene.startHeading;
-  SceneWake = scene.startWake;
+  SceneX = scene.start.x;
+  SceneY = scene.start.y;
+  SceneHeading = scene.start.heading;
+  SceneWake = scene.start.wake;
+  FrameState shown = CurrentFrameState();
   // The test run shows the opening picture on each page; the review plays on.
   const int limit = InReview() ? scene.stepLimit : 2;
   while (AnimStep < limit && !KeyPressed()) {
-    ClearViewPort();
-    DrawBackground(scene.background);
-    scene.drawFrame();
+    shown = CurrentFrameState();
+    DrawSceneFrame(scene);
     std::swap(DrawPage, ShowPage);
     SetVisualPage(ShowPage);
     SetActivePage(DrawPage);
+    if (FrameShown != nullptr) FrameShown();
     Delay(FrameDelay);
     ++AnimStep;
     FollowRule(scene.rule);
   }
   // The key that stopped the picture has done its job; the review waits for a fresh one.
   DiscardKeys();
+  // The picture ends on page 0. Stopped with its last frame on page 1, page 0 still holds the
+  // frame before, so the last one is drawn there too: the picture stays where it stopped.
+  if (ShowPage == 1) {
+    const FrameState next = CurrentFrameState();
+    SetFrameState(shown);
+    SetActivePage(0);
+    DrawSceneFrame(scene);
+    SetFrameState(next);
+  }
   SetVisualPage(0);
   SetActivePage(0);
 }
@@ -102,7 +134,7 @@ std::string_view InLanguage(std::string_view russian, std::string_view english) 
 }
 
 void DrawCaption(int x, int y, std::string_view russian, std::string_view english) {
-  SetColor(15);
+  SetColor(kWhite);
   OutTextXY(x, y, InLanguage(russian, english));
 }
 
@@ -117,9 +149,9 @@ void DrawOwnVesselA() {
 }
 
 void DrawOtherLabel(int x, int y, std::string_view label) {
-  SetColor(8);
+  SetColor(kDarkGray);
   OutTextXY(x, y, label);
-  SetColor(15);
+  SetColor(kWhite);
 }
 
 int Ramp(int step, int from, int to) {

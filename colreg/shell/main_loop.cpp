@@ -2,7 +2,7 @@
 #include "colreg/questions/question_text.h"
 #include "colreg/shell/build_settings.h"
 #include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/state.h"
 #include "platform/crt.h"
 #include "platform/graph.h"
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
-#include "common/answer_text.h"
+#include "colreg/state/services.h"
+#include "colreg/state/state.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/graph.h"
@@ -24,26 +24,9 @@ void DrawReviewHelpBar() {
   OpenHelpBand();
   OutTextXY(200, 8, russian ? "НАЖМИТЕ ЛЮБУЮ КЛАВИШУ. "_cp866 : "PRESS ANY KEY. "_cp866);
   OutTextXY(450, 8, russian ? "Esc  - выход."_cp866 : "Esc  - exit."_cp866);
-  SetColor(8);
+  SetColor(kDarkGray);
   OutTextXY(50, 8, russian ? "КОНТРОЛЬ !"_cp866 : "CONTROL !!! "_cp866);
   SetViewPort(0, 0, 639, 320, true);
-}
-
-void ShowAnswerPair() {
-  const bool russian = Language == 'R';
-  const int v = TicketTable[CurrentQuestion][TicketColumn];
-  SetViewPort(0, 262, 639, 280, true);
-  ClearViewPort();
-  SetColor(15);
-  SetFillStyle(kSolidFill, 13);
-  FloodFill(0, 0, 15);
-  SetViewPort(0, 262, 165, 280, true);
-  common::OutCaptionAndAnswer(53, 6, russian ? "ВАШ ОТВЕТ - "_cp866 : "YOUR answer: "_cp866,
-                              Answers[CurrentQuestion]);
-  SetViewPort(300, 262, 465, 280, true);
-  common::OutCaptionAndAnswer(53, 6, russian ? "ПРАВИЛЬНО - "_cp866 : "TRUE answer: "_cp866,
-                              ShownRightAnswer(CurrentQuestion, v));
-  SetViewPort(0, 0, 639, 240, true);
 }
 
 void RunReview() {
@@ -54,7 +37,7 @@ void RunReview() {
 
   // The candidate's answers in yellow in the answer row, on both pages like the strip below
   // them, so that the moving pictures do not make them flicker.
-  SetColor(14);
+  SetColor(kYellow);
   for (int page : {1, 0}) {
     SetActivePage(page);
     for (int q = FirstQuestion; q <= LastQuestion; ++q) ShowAnswerInRow(q);

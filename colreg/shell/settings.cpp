@@ -3,10 +3,11 @@
 #include <string_view>
 
 #include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/state.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/graph.h"
+#include "platform/keyboard_layout.h"
 
 namespace colreg {
 
@@ -55,7 +56,9 @@ void ChooseLanguage() {
   OutTextXY(50, 0, "ENGLISH(E)");
   OutTextXY(50, 20, "RUSHIAN(R)");
   ReadOneKey();
-  const char chosen = LastKey == 'R' || LastKey == 'r' ? 'R' : 'E';
+  // The R key chooses Russian in either keyboard layout ("К" in the Russian one).
+  const uint8_t letter = LatinLetterOnKey(static_cast<uint8_t>(LastKey));
+  const char chosen = letter == 'R' || letter == 'r' ? 'R' : 'E';
   if (OpenQuestionSet(chosen == 'R' ? '_' : '-')) {
     Language = chosen;
     return;
@@ -72,10 +75,10 @@ void RunLanguageAndSettings() {
   ChooseLanguage();
 
   CloseGraph();
-  TextColor(3);
+  TextColor(kCyan);
   GotoXY(1, 10);
   Write(" REZUME:         Enter - Enter             Seek - SPACE");
-  TextColor(15);
+  TextColor(kWhite);
 
   GotoXY(1, 1);
   Write("   TIME FOR EXAMEN : ");

@@ -9,9 +9,6 @@ namespace colreg {
 
 void StartUp();
 void ReadAnswerKey();  // AnswerKeyFile -> AnswerKey
-// The right answer to a question's variant as the log and the review show it: a blank where the
-// key file left the entry unfilled, rather than a control character.
-char ShownRightAnswer(int question, int variant);
 void ShuffleTickets();  // new tickets, the next TEST on column 1
 int RunMain();          // the whole program: start-up, the main loop, EXIT
 
@@ -20,13 +17,11 @@ int RunMain();          // the whole program: start-up, the main loop, EXIT
 // and the answer is false. `notable`, if given, gets the first file of the set that is there but
 // cannot be read as a question file (see common::KeepNotableTrouble).
 bool OpenQuestionSet(char set, platform::FileTrouble* notable = nullptr);
-// The data-directory name of a question file, "MP\MPPSS-7.pas" for variant 7 of the English set.
-void FormatQuestionFileName(char set, int variant, char (&name)[24]);
 // The missing-files text in the given language ('R' Russian, else English).
 std::string_view MissingFilesMessage(char language);
 // Graphics as at start-up; a screen that cannot be had ends the program.
 void OpenGraphics();
-// Flushes the results log to disk and closes it and the data files (also run by Halt).
+// Closes the data files (also run by Halt).
 void CloseFiles();
 
 void DrawTitleScreen();  // everything but the menu bar's highlight
@@ -38,8 +33,6 @@ void SelectAnswer();
 // keeps the caller's viewport.
 void ShowAnswerInRow(int question);
 void WaitKeyTimed();
-// Reads and drops every key that is waiting: keys typed ahead must not answer what comes next.
-void DiscardKeys();
 bool TickCountdown();    // false when this call found the time over
 void TwoDigits(int n);   // TensDigit, UnitsDigit of n (0..59)
 void DrawTestHelpBar();  // leaves viewport (0,0)-(639,320)
@@ -49,12 +42,19 @@ void ShowCurrentQuestion();
 // QuestionOrder with random order, else p, and only questions of the range.
 int QuestionAtPosition(int position);
 
+// The results log "PRINT.PAS" gets one block of this size per TEST run: an empty line, the
+// header (52 characters) and fourteen lines of 38, each with CR LF.
+inline constexpr std::string_view kResultsLogName = "PRINT.PAS";
+inline constexpr int kLogBlockSize = 2 + 54 + 14 * 40;
+// Appends the block of the latest run to the results log, on disk before it returns; a block
+// that cannot be written ends the program with an input/output error.
 void WriteResultsLog();
+// Appends the rows of the latest run to the results history, likewise.
+void WriteResultsHistory();
 void ScoreTicket();
 void ShowPassed();
 void ShowWrongQuestions();
 void RunReview();
-void ShowAnswerPair();     // the answer band of CurrentQuestion; leaves viewport (0,0)-(639,240)
 void DrawReviewHelpBar();  // leaves viewport (0,0)-(639,320)
 // The framed light-magenta band at y 320..339 that both help bars write on, drawn on the active
 // page; leaves its viewport and drawing colour 15.

@@ -1,10 +1,12 @@
 // A TEST run: the questions of the range one screen each, the answer entry with its highlight
-// box, the answer row and the help bar; the ticket goes to the results log at the end.
+// box, the answer row and the help bar; the ticket goes to the results log and the results
+// history at the end.
 #include <utility>
 
 #include "colreg/questions/question_text.h"
 #include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/services.h"
+#include "colreg/state/state.h"
 #include "common/highlight_box.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
@@ -25,7 +27,7 @@ constexpr int kNoMarkerBoxY = 0;
 
 void DrawAnswerRow() {
   const bool russian = Language == 'R';
-  SetColor(14);
+  SetColor(kYellow);
   SetViewPort(0, 280, 639, 320, true);
   OutTextXY(15, 8, russian ? "    Ваши ответы:"_cp866 : " Your answers  :"_cp866);
   OutTextXY(15, 28, russian ? "Вопросы :"_cp866 : "Questions:"_cp866);
@@ -53,9 +55,9 @@ bool IsArrow(char scan) {
 void OpenHelpBand() {
   SetViewPort(0, 320, 639, 339, true);
   ClearViewPort();
-  SetFillStyle(kSolidFill, 13);
-  FloodFill(0, 0, 15);
-  SetColor(15);
+  SetFillStyle(kSolidFill, kLightMagenta);
+  FloodFill(0, 0, kWhite);
+  SetColor(kWhite);
   Rectangle(0, 0, 630, 19);
 }
 
@@ -87,7 +89,7 @@ void SelectAnswer() {
       break;
     int x = 0, y = 0;
     BoxCorner(x, y);
-    common::DrawHighlightBox(x, y, x + 25, y + 16, x + 2, y + 2, 3);
+    common::DrawHighlightBox(x, y, x + 25, y + 16, x + 2, y + 2, kCyan);
 
     WaitKeyTimed();
     if (LastKey == static_cast<char>(kKeyEsc)) armed = true;
@@ -116,7 +118,7 @@ void SelectAnswer() {
     }
   }
 
-  SetColor(15);
+  SetColor(kWhite);
   Answers[CurrentQuestion] = SelectedAnswer;
   ShowAnswerInRow(CurrentQuestion);
 }
@@ -129,12 +131,13 @@ void RunTest() {
     SetActivePage(page);
     ClearDevice();
     DrawTestHelpBar();
-    SetColor(15);
+    SetColor(kWhite);
     OutTextXY(452, 267, Language == 'R' ? "ТАЙМЕР:"_cp866 : "TIMER: "_cp866);
   }
 
   int hour = 0, minute = 0, second = 0, hundredths = 0;
   GetTime(hour, minute, second, hundredths);
+  RunStart = {hour, minute, second, hundredths};
   LastSecond = static_cast<int16_t>(second);
   SecondsLeft = static_cast<int16_t>(AnswerMinutes * 60);
 
@@ -164,6 +167,7 @@ void RunTest() {
   }
 
   WriteResultsLog();
+  WriteResultsHistory();
 }
 
 }  // namespace colreg

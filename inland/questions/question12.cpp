@@ -2,7 +2,7 @@
 // as a row of blast symbols under the headline; no sound is played.
 #include "inland/questions/question_layouts.h"
 #include "inland/questions/questions.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
 
@@ -15,12 +15,12 @@ namespace {
 
 // The signal in white outline and magenta fill from (80, 50), then the four options.
 void ShowHeardSignal(std::string_view blasts, std::span<const TextLine> options) {
-  SetColor(15);
-  SetFillStyle(kSolidFill, 5);
+  SetColor(kWhite);
+  SetFillStyle(kSolidFill, kMagenta);
   SignalX = 80;
   SignalY = 50;
   DrawSignal(blasts);
-  SetColor(15);
+  SetColor(kWhite);
   WriteLines(options);
   AnswerSpan = 90;
 }

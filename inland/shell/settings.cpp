@@ -1,9 +1,10 @@
 // VARIANTS: the examiner's settings on the text screen, behind a one-key password.
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/graph.h"
+#include "platform/keyboard_layout.h"
 
 namespace inland {
 
@@ -39,13 +40,15 @@ void StepUntilEnter(int row, std::string_view label, T& value, int upper) {
 void RunSettings() {
   ClearDevice();
   CloseGraph();
-  TextColor(3);
+  TextColor(kCyan);
   GotoXY(1, 20);
   Write("ПАРОЛЬ: "_cp866);
-  if (ReadSecretKey() == SettingsKey) {
+  // A Latin letter as the key is also typed in the Russian layout, by its key.
+  const uint8_t typed = ReadSecretKey();
+  if (typed == SettingsKey || LatinLetterOnKey(typed) == SettingsKey) {
     GotoXY(1, 10);
     Write(" ПОДСКАЗКА:         Ввод - Enter              Выбор - пробел"_cp866);
-    TextColor(15);
+    TextColor(kWhite);
 
     StepUntilEnter(1, " ВРЕМЯ ДЛЯ ОТВЕТОВ : "_cp866, AnswerMinutes, 15);
 

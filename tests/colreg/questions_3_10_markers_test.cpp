@@ -6,12 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "colreg/questions/question_text.h"
 #include "colreg/questions/questions.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/state.h"
 #include "platform/graph.h"
 #include "platform/surface.h"
 #include "tests/support/scenario.h"
@@ -74,6 +75,11 @@ struct Case {
   int question;
   int variant;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << (c.language == 'R' ? "Russian" : "English") << " question " << c.question << " variant "
+      << c.variant;
+}
 
 std::string Name(const ::testing::TestParamInfo<Case>& info) {
   return std::string(info.param.language == 'R' ? "ru" : "en") + "_q" +

@@ -39,9 +39,8 @@ std::vector<std::vector<char>> SampleKey(const fs::path& file, int questions) {
 }
 
 int Count(const std::vector<std::string>& trace, const std::string& prefix) {
-  return static_cast<int>(std::count_if(trace.begin(), trace.end(), [&](const std::string& l) {
-    return l.rfind(prefix, 0) == 0;
-  }));
+  return static_cast<int>(std::count_if(
+      trace.begin(), trace.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
 }
 
 // A check that the run showed a trace line `times` times.
@@ -63,9 +62,8 @@ const char kInlandAnswerPair[] = "text 0 53 250 0 15 ВАШ ОТВЕТ - ";
 
 // From the menu: VARIANTS, the password, the time limit stepped from `fromMinutes`, fixed tickets,
 // then the variant and the range stepped from the range in force (`fromFirst`..`fromLast`).
-std::string InlandFixed(int variant, int first = 1, int last = kInlandQuestions,
-                        int minutes = 15, int fromMinutes = 15, int fromFirst = 1,
-                        int fromLast = kInlandQuestions) {
+std::string InlandFixed(int variant, int first = 1, int last = kInlandQuestions, int minutes = 15,
+                        int fromMinutes = 15, int fromFirst = 1, int fromLast = kInlandQuestions) {
   std::string s = std::string("Right Right Enter ") + kInlandPassword + " ";
   s += Repeat("Space", Steps(fromMinutes, minutes, 15)) + "Enter ";
   s += "Enter ";  // "НЕТ": a fixed variant
@@ -140,14 +138,15 @@ std::vector<GoldenRun> InlandRuns() {
 
   // One minute to answer: the time runs out on question 1; then a range of 5 to 8 ended by Esc
   // on question 5, whose list can mark only those four.
-  runs.push_back(Inland("inland_timeout_and_range",
-                        InlandFixed(4, 1, kInlandQuestions, 1) +
-                            "Enter\nwait:70 snap:time_out Space\nsnap:wrong_list_after_time_out 4\n" +
-                            InlandFixed(5, 5, 8, 1, 1) + "Enter\nsnap:range_q05 " +
-                            (key[5][5] == '1' ? "Space " : "") +
-                            "Esc\nsnap:wrong_list_range 4\n"
-                            "Right Enter\nsnap:review_range_q05 Space snap:review_range_q06 Esc\n"
-                            "Esc\n"));
+  runs.push_back(
+      Inland("inland_timeout_and_range",
+             InlandFixed(4, 1, kInlandQuestions, 1) +
+                 "Enter\nwait:70 snap:time_out Space\nsnap:wrong_list_after_time_out 4\n" +
+                 InlandFixed(5, 5, 8, 1, 1) + "Enter\nsnap:range_q05 " +
+                 (key[5][5] == '1' ? "Space " : "") +
+                 "Esc\nsnap:wrong_list_range 4\n"
+                 "Right Enter\nsnap:review_range_q05 Space snap:review_range_q06 Esc\n"
+                 "Esc\n"));
 
   // CONTROL before any TEST: the whole range with "?" on ticket column 1 of the start-up shuffle.
   {
@@ -237,7 +236,8 @@ GoldenRun ColregVariant(const Build& build, int v, const std::vector<std::vector
     keys += "snap:" + name + " Space\n";
   }
   keys += "snap:title_after_review Esc\n";
-  GoldenRun run = Colreg(build, std::string("colreg_") + build.tag + "_variant_" + TwoDigits(v), keys);
+  GoldenRun run =
+      Colreg(build, std::string("colreg_") + build.tag + "_variant_" + TwoDigits(v), keys);
   run.check = [](const std::vector<std::string>& trace) {
     std::string wrong = ReviewKeysInStep(trace);
     if (wrong.empty()) wrong = Shows("delay 500", kColregQuestions)(trace);
@@ -247,8 +247,8 @@ GoldenRun ColregVariant(const Build& build, int v, const std::vector<std::vector
 }
 
 std::vector<GoldenRun> ColregRuns() {
-  const auto key = SampleKey(exam_test::DataDir() / "colreg" / "MP" / "answers1.pas",
-                             kColregQuestions);
+  const auto key =
+      SampleKey(exam_test::DataDir() / "colreg" / "MP" / "answers1.pas", kColregQuestions);
   std::vector<GoldenRun> runs;
   for (const Build& build : {English(), Russian()})
     for (int v = 1; v <= kVariants; ++v) runs.push_back(ColregVariant(build, v, key));
@@ -285,8 +285,9 @@ std::vector<GoldenRun> ColregRuns() {
   }
 
   // One minute: the time runs out on question 1 and the strip follows.
-  runs.push_back(Colreg(English(), "colreg_time_off",
-                        colreg_scripts::Settings("e", 1, 6) + "Enter\nwait:70 snap:time_off 4\nEsc\n"));
+  runs.push_back(
+      Colreg(English(), "colreg_time_off",
+             colreg_scripts::Settings("e", 1, 6) + "Enter\nwait:70 snap:time_off 4\nEsc\n"));
 
   // Random tickets in a random order (the start-up's): a whole ticket, the strip, and CONTROL
   // left at its first question.

@@ -8,8 +8,9 @@
 #include "inland/questions/primitives.h"
 #include "inland/questions/questions.h"
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/graph.h"
+#include "tests/support/scenario.h"
 
 namespace {
 
@@ -18,8 +19,7 @@ using namespace platform;
 class VesselQuestions : public ::testing::Test {
  protected:
   void SetUp() override {
-    InitGraph(kEgaDriver, kEgaHiMode, "");
-    ASSERT_EQ(GraphResult(), 0);
+    ASSERT_TRUE(exam_test::OpenHeadlessScreen());
     inland::ResetState();
   }
   void TearDown() override { CloseGraph(); }
@@ -34,7 +34,7 @@ class VesselQuestions : public ::testing::Test {
   static void PrepareLikeTheRun() {
     ClearDevice();
     inland::DrawAnswerHelpBar();
-    inland::AnswerMode = 1;
+    inland::AnswerMode = inland::AnswerLayout::kOptionLines;
     inland::ClearQuestionArea();
   }
 };
@@ -56,7 +56,8 @@ TEST_F(VesselQuestions, EveryVariantLeavesFourPictureFrames) {
       PrepareLikeTheRun();
       inland::AnswerSpan = 60;
       q.show(variant);
-      EXPECT_EQ(inland::AnswerMode, 2) << "question " << q.question << " variant " << variant;
+      EXPECT_EQ(inland::AnswerMode, inland::AnswerLayout::kPicturePanels)
+          << "question " << q.question << " variant " << variant;
       EXPECT_EQ(inland::AnswerSpan, 480) << "question " << q.question << " variant " << variant;
     }
   }
@@ -68,7 +69,8 @@ TEST_F(VesselQuestions, VariantOutsideTheRangeDrawsNothingAndSetsNothing) {
       PrepareLikeTheRun();
       inland::AnswerSpan = 60;
       q.show(variant);
-      EXPECT_EQ(inland::AnswerMode, 1) << "question " << q.question << " variant " << variant;
+      EXPECT_EQ(inland::AnswerMode, inland::AnswerLayout::kOptionLines)
+          << "question " << q.question << " variant " << variant;
       EXPECT_EQ(inland::AnswerSpan, 60) << "question " << q.question << " variant " << variant;
       // The light grey panel of the run is still there: no black question area, no picture.
       for (int x : {20, 75, 235, 395, 555})
@@ -129,6 +131,22 @@ TEST_F(VesselQuestions, FlashingLightsLandOnTheFreeMastheadPlace) {
     SetViewPort(0, 0, 639, 280, true);
     for (int x : c.screenX) inland::FlashingLight(c.color, x, 110, 5, 1);
     for (int x : c.screenX) EXPECT_EQ(ScreenPixel(x, 110), c.color) << c.variant << " x " << x;
+  }
+}
+
+// The raft pictures are water, raft and lights only: no black pocket is left where the rays of
+// the lights beyond the far end meet the raft's edge.
+TEST_F(VesselQuestions, RaftPicturesLeaveNoBlackInsideTheirPanels) {
+  for (const QuestionCase& q : {kQuestions[1], kQuestions[2]}) {
+    const int variant = q.question == 15 ? 7 : 2;
+    PrepareLikeTheRun();
+    q.show(variant);
+    for (int k = 0; k < 4; ++k) {
+      int black = 0;
+      for (int y = 40; y <= 240; ++y)
+        for (int x = 160 * k; x <= 160 * k + 150; ++x) black += ScreenPixel(x, y) == 0;
+      EXPECT_EQ(black, 0) << "question " << q.question << " panel " << k + 1;
+    }
   }
 }
 

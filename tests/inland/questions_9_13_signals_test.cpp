@@ -8,7 +8,7 @@
 #include "inland/questions/primitives.h"
 #include "inland/questions/questions.h"
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/graph.h"
 #include "tests/support/scenario.h"
 
@@ -23,7 +23,7 @@ class SignalRows : public ::testing::Test {
     ASSERT_TRUE(exam_test::OpenHeadlessScreen());
     ClearDevice();
     SetViewPort(0, 0, 639, 280, true);
-    AnswerMode = 1;
+    AnswerMode = AnswerLayout::kOptionLines;
     ClearQuestionArea();
   }
   void TearDown() override { CloseGraph(); }

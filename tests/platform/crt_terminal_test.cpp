@@ -2,6 +2,8 @@
 // the terminal as UTF-8.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/cp866.h"
 #include "platform/terminal.h"
 
@@ -22,6 +24,8 @@ struct DecodeCase {
   std::string_view bytes;
   std::vector<int> keys;
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 
 class TerminalDecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 

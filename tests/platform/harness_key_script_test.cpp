@@ -1,6 +1,9 @@
 // The key-script grammar and the simulated clock of the headless harness, as pure logic.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "platform/key_script.h"
 
 namespace platform {
@@ -17,6 +20,31 @@ struct TokenCase {
   const char* token;
   std::vector<uint8_t> codes;
 };
+
+void PrintTo(const TokenCase& c, std::ostream* os) { *os << "token \"" << c.token << "\""; }
+
+// Test names are letters and digits only.
+std::string TokenName(const ::testing::TestParamInfo<TokenCase>& param) {
+  std::string name;
+  for (const char* c = param.param.token; *c != '\0'; ++c) {
+    switch (*c) {
+      case '#':
+        name += "Hash";
+        break;
+      case '*':
+        name += "Star";
+        break;
+      case '+':
+        name += "Plus";
+        break;
+      default:
+        name += *c;
+    }
+  }
+  // ctest would take a name of digits for an index and show the value instead.
+  if (name.find_first_not_of("0123456789") == std::string::npos) name = "Digit" + name;
+  return name;
+}
 
 class KeyTokenTest : public ::testing::TestWithParam<TokenCase> {};
 
@@ -37,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Tokens, KeyTokenTest,
                                            TokenCase{"Left", {0, 75}}, TokenCase{"Right", {0, 77}},
                                            TokenCase{"enter", {13}}, TokenCase{"#0", {0}},
                                            TokenCase{"#59", {59}}, TokenCase{"#255", {255}},
-                                           TokenCase{"#141", {141}}, TokenCase{"F10", {0, 68}}));
+                                           TokenCase{"#141", {141}}, TokenCase{"F10", {0, 68}}),
+                         TokenName);
 
 TEST(KeyScriptTest, CommentsAndWhitespaceSeparateTokens) {
   KeyScript script = Parse("; a comment line\n 1\t2 ; the rest is ignored: 3 4\r\n5;six\n");

@@ -3,11 +3,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <png.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +14,8 @@
 
 #include "platform/graph.h"
 #include "platform/surface.h"
+#include "tests/support/child_process.h"
+#include "tests/support/scratch.h"
 
 extern char** environ;
 
@@ -61,18 +60,8 @@ static std::string ReadWhole(const fs::path& p) {
 }
 
 fs::path MakeWorkDir(const std::string& dataSet) {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "scenario";
-  for (auto& c : name)
-    if (c == '/') c = '_';
-  fs::path dir = fs::temp_directory_path() / ("exam_tests_" + std::to_string(getpid())) / name;
-  static int counter = 0;
-  dir += "_" + std::to_string(++counter);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  if (!dataSet.empty()) {
-    fs::copy(DataDir() / dataSet, dir, fs::copy_options::recursive);
-  }
+  const fs::path dir = MakeScratchDir();
+  if (!dataSet.empty()) fs::copy(DataDir() / dataSet, dir, fs::copy_options::recursive);
   return dir;
 }
 
@@ -81,29 +70,41 @@ RunningScenario StartScenario(const std::string& program, const std::string& key
   RunningScenario running;
   ScenarioResult& r = running.result;
   if (workDir.empty()) workDir = MakeWorkDir(options.dataSet);
-  r.workDir = workDir;
-  const fs::path harness = options.harnessDir.empty() ? workDir : options.harnessDir;
+  r.workDir = fs::absolute(workDir);
+  const fs::path harness =
+      options.harnessDir.empty() ? r.workDir : fs::absolute(options.harnessDir);
   r.snapDir = harness / "snaps";
   fs::create_directories(r.snapDir);
   const fs::path keys = harness / "keys.txt";
   running.trace = harness / "trace.txt";
   running.out = harness / "stdout.txt";
   running.err = harness / "stderr.txt";
+  running.program = program;
+  running.timeLimitSeconds = options.timeLimitSeconds;
   fs::remove(running.trace);
   if (!options.keysFromPipe) {
     std::ofstream k(keys, std::ios::binary);
     k << keyScript;
   }
 
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    std::string s = *e;
-    if (s.rfind("EXAM_", 0) == 0 || s.rfind("INLAND_EXAM_", 0) == 0) continue;
-    if (options.withoutScreen && (s.rfind("DISPLAY=", 0) == 0 || s.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
-                                  s.rfind("SDL_VIDEODRIVER=", 0) == 0))
-      continue;
-    env.push_back(s);
-  }
+  ChildSpec child;
+  child.program = program;
+  child.workDir = r.workDir;
+  child.standardOutput = running.out;
+  child.standardError = running.err;
+  child.fileSizeLimitBytes = options.fileSizeLimitBytes;
+  // The test's own environment, less what the harness and the options set.
+  auto set = [&](const std::string& entry) {
+    if (entry.rfind("EXAM_", 0) == 0 || entry.rfind("INLAND_EXAM_", 0) == 0) return true;
+    for (const char* display : {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="})
+      if (options.withoutScreen && entry.rfind(display, 0) == 0) return true;
+    for (const auto& [name, value] : options.env)
+      if (entry.rfind(name + "=", 0) == 0) return true;
+    return false;
+  };
+  for (char** e = environ; *e; ++e)
+    if (!set(*e)) child.environment.emplace_back(*e);
+  auto& env = child.environment;
   if (!options.withoutScreen) env.push_back("EXAM_VIDEO=headless");
   if (!options.keysFromPipe) env.push_back("EXAM_KEYS=" + keys.string());
   env.push_back("EXAM_TRACE=" + running.trace.string());
@@ -111,9 +112,6 @@ RunningScenario StartScenario(const std::string& program, const std::string& key
   if (!options.seed.empty()) env.push_back("EXAM_SEED=" + options.seed);
   if (!options.clock.empty()) env.push_back("EXAM_CLOCK=" + options.clock);
   for (const auto& [k, v] : options.env) env.push_back(k + "=" + v);
-  std::vector<char*> envp;
-  for (auto& s : env) envp.push_back(s.data());
-  envp.push_back(nullptr);
 
   int keyboard[2] = {-1, -1};
   // A key written after the program has ended must fail the write, not end the test.
@@ -122,29 +120,13 @@ RunningScenario StartScenario(const std::string& program, const std::string& key
     ADD_FAILURE() << "no pipe for the keys";
     return running;
   }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (options.keysFromPipe) {
-    posix_spawn_file_actions_adddup2(&actions, keyboard[0], 0);
-  } else {
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  }
-  posix_spawn_file_actions_addopen(&actions, 1, running.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  posix_spawn_file_actions_addopen(&actions, 2, running.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  // The program runs in the working directory: change there in the child only.
-  std::string shell = "cd '" + workDir.string() + "' && " +
-                      (options.shellSetup.empty() ? "" : options.shellSetup + " && ") + "exec '" +
-                      program + "'";
-  char* argv[] = {const_cast<char*>("/bin/sh"), const_cast<char*>("-c"), shell.data(), nullptr};
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, "/bin/sh", &actions, nullptr, argv, envp.data());
-  posix_spawn_file_actions_destroy(&actions);
+  child.standardInput = keyboard[0];
+  std::string error;
+  const pid_t pid = StartChild(child, error);
   if (keyboard[0] >= 0) close(keyboard[0]);
-  if (spawned != 0) {
+  if (pid < 0) {
     if (keyboard[1] >= 0) close(keyboard[1]);
-    ADD_FAILURE() << "cannot start " << program;
+    ADD_FAILURE() << program << " in " << r.workDir << ": " << error;
     return running;
   }
   running.pid = pid;
@@ -159,20 +141,13 @@ ScenarioResult FinishScenario(RunningScenario& running) {
   if (running.keyboard >= 0) close(running.keyboard);
   running.keyboard = -1;
   if (running.pid < 0) return r;
-  int status = 0;
-  for (;;) {
-    const pid_t done = waitpid(running.pid, &status, WNOHANG);
-    if (done == running.pid || (done < 0 && errno != EINTR)) break;
-    if (std::chrono::steady_clock::now() > running.deadline) {
-      kill(running.pid, SIGKILL);
-      waitpid(running.pid, &status, 0);
-      ADD_FAILURE() << "the program did not end in time and was killed";
-      break;
-    }
-    usleep(1000);
-  }
+  const ChildEnd end = WaitForChild(running.pid, running.deadline);
   running.pid = -1;
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  r.exitCode = end.exitCode;
+  r.timedOut = end.timedOut;
+  if (end.timedOut)
+    ADD_FAILURE() << running.program << " was still running after " << running.timeLimitSeconds
+                  << " s and was killed; its working directory: " << r.workDir;
 
   std::istringstream lines(ReadWhole(running.trace));
   for (std::string l; std::getline(lines, l);) r.trace.push_back(l);

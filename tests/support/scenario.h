@@ -21,8 +21,8 @@ struct ScenarioOptions {
   // Where the key script, the trace and the program's output go (empty: the working
   // directory), for runs whose working directory must hold nothing else.
   std::filesystem::path harnessDir;
-  // Shell commands run just before the program, in its process (e.g. "ulimit -f 4").
-  std::string shellSetup;
+  // The largest file the program may write, in bytes (0: no limit), for runs that fill the disk.
+  long fileSizeLimitBytes = 0;
   // The program reads its keys from a pipe the test writes to (StartScenario's keyboard),
   // instead of from a key script.
   bool keysFromPipe = false;
@@ -35,7 +35,8 @@ struct ScenarioResult {
   std::vector<std::string> trace;  // EXAM_TRACE lines, UTF-8
   std::string standardError;
   std::string standardOutput;
-  std::filesystem::path workDir;  // kept until the next scenario of the same test
+  bool timedOut = false;          // killed at the time limit (the test has failed then)
+  std::filesystem::path workDir;  // removed after the test if it passed
   std::filesystem::path snapDir;
 
   // Lines that start with the prefix, e.g. "text 0 10 50 ".
@@ -55,9 +56,12 @@ struct RunningScenario {
   std::chrono::steady_clock::time_point deadline;
   ScenarioResult result;  // paths filled in; the rest when it has ended
   std::filesystem::path trace, out, err;
+  std::string program;
+  int timeLimitSeconds = 0;
 };
 
-// A fresh working directory for the running test, with data/<dataSet>/ copied into it.
+// A fresh working directory for the running test, with data/<dataSet>/ copied into it; removed
+// when the test has passed, kept for a look when it failed (the test's output says where).
 std::filesystem::path MakeWorkDir(const std::string& dataSet);
 
 // Runs `program` (a path) with the key script in `workDir` (made fresh from options.dataSet

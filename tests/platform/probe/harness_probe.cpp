@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 #include "platform/cp866.h"
 #include "platform/crt.h"
@@ -108,6 +110,13 @@ int main() {
   if (probe == "idle") {
     AtHalt([] { PrintTime("halted"); });
     for (;;) KeyPressed();
+  }
+  if (probe == "cwd") {  // where the test runner started it
+    std::printf("%s\n", std::filesystem::current_path().c_str());
+    Halt(0);
+  }
+  if (probe == "hang") {  // a program that never ends, in real time
+    for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
   }
   std::fprintf(stderr, "unknown EXAM_PROBE '%s'\n", probe.c_str());
   return 1;

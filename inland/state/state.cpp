@@ -1,4 +1,4 @@
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 
 #include <cstring>
 
@@ -15,7 +15,7 @@ uint8_t LastQuestion;
 int16_t AnswerMinutes;
 char MenuChoice;
 int16_t CurrentQuestion;
-int16_t AnswerMode;
+AnswerLayout AnswerMode;
 int16_t AnswerSpan;
 
 int16_t SelectionOffset;
@@ -25,6 +25,8 @@ int16_t TickSecond;
 bool TickTaken;
 char LastKey;
 int16_t BlinkCounter;
+int16_t TestRuns;
+platform::TimeOfDay RunStart;
 
 int16_t QuestionLineY[15];
 char LineBuffer[kLineLength + 1];
@@ -42,13 +44,16 @@ void ResetState() {
   FirstQuestion = LastQuestion = 0;
   AnswerMinutes = 0;
   MenuChoice = 0;
-  CurrentQuestion = AnswerMode = AnswerSpan = 0;
+  CurrentQuestion = AnswerSpan = 0;
+  AnswerMode = AnswerLayout::kUnset;
   SelectionOffset = 0;
   SelectedAnswer = 0;
   ElapsedMinutes = TickSecond = 0;
   TickTaken = false;
   LastKey = 0;
   BlinkCounter = 0;
+  TestRuns = 0;
+  RunStart = {};
   std::memset(QuestionLineY, 0, sizeof QuestionLineY);
   std::memset(LineBuffer, 0, sizeof LineBuffer);
   SettingsKey = 0;

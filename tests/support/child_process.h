@@ -1,0 +1,36 @@
+// Starts a program in a working directory of its own and waits for it with a time limit, with
+// no shell in between: the paths reach the program exactly as given, quotes and all.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace exam_test {
+
+struct ChildSpec {
+  std::string program;                 // path of the executable
+  std::vector<std::string> arguments;  // after the program's name
+  std::filesystem::path workDir;
+  std::vector<std::string> environment;                 // "NAME=value", the whole environment
+  int standardInput = -1;                               // a descriptor to read from; -1: /dev/null
+  std::filesystem::path standardOutput, standardError;  // files, created or emptied
+  long fileSizeLimitBytes = 0;  // the largest file the program may write; 0: no limit
+};
+
+// The child's pid, or -1 with the reason in `error` when it could not be started (the program
+// missing, the folder missing, ...).
+pid_t StartChild(const ChildSpec& spec, std::string& error);
+
+struct ChildEnd {
+  int exitCode = -1;      // the exit code, or 128 + the signal that ended it
+  bool timedOut = false;  // still running at the deadline, and killed
+};
+
+// Waits until the child ends or the deadline passes; then it is killed.
+ChildEnd WaitForChild(pid_t pid, std::chrono::steady_clock::time_point deadline);
+
+}  // namespace exam_test
