@@ -86,6 +86,8 @@ std::optional<std::string> FindDataFile(std::string_view dosName) {
   return fs::path(path).generic_string();
 }
 
+std::FILE* OpenAsProgramsDo(std::string_view dosName) { return platform::OpenDataFile(dosName); }
+
 bool HasDataFolder(std::string_view name) {
   std::error_code error;
   return fs::is_directory(platform::ResolveDataPath(name), error);

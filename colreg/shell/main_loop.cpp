@@ -22,7 +22,7 @@ void StepColumnBack() {
 
 int RunMain() {
   platform::SetProgramName(RussianStart ? "colreg_test_ru" : "colreg_test");
-  FrameDelay = 100;
+  FrameDelay = kDefaultFrameDelay;
   Language = RussianStart ? 'R' : 'E';
   StartUp();
   FirstQuestion = 1;

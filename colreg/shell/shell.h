@@ -28,7 +28,14 @@ void DrawTitleScreen();  // everything but the menu bar's highlight
 void ShowTitleScreen();
 
 void RunTest();
+// The screen of a TEST run without a question, on both pages: help bar and timer label.
+void DrawTestScreen();
+// "Your answers" and the question numbers below the question area.
+void DrawAnswerRow();
 void SelectAnswer();
+// The answer entry's box on option 1..OptionCount (on the first line when the question has no
+// markers), on the active page.
+void DrawAnswerBox(int option);
 // Answers[question] in its place in the answer row, in the drawing colour, on the active page;
 // keeps the caller's viewport.
 void ShowAnswerInRow(int question);

@@ -108,7 +108,7 @@ void OpenGraphics() {
 
 void StartUp() {
   AtHalt(CloseFiles);
-  AnswerMinutes = 30;
+  AnswerMinutes = kDefaultAnswerMinutes;
   ClrScr();
 
   FileTrouble notable;
