@@ -1,5 +1,6 @@
 #include "text.h"
 
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -32,6 +33,16 @@ void DrawBitmapText(const Canvas& canvas, int x, int y, std::string_view text, u
                     int scale) {
   for (char ch : text) {
     const uint8_t* rows = fonts::Glyph8x8(static_cast<uint8_t>(ch));
+    // A glyph wholly inside the clip rectangle is written without a test per pixel.
+    if (scale == 1 && canvas.Inside(x, y) && canvas.Inside(x + 7, y + 7)) {
+      for (int row = 0; row < 8; ++row) {
+        uint8_t* line = &(*canvas.pixels)[y + row][x];
+        for (unsigned bits = rows[row]; bits != 0; bits &= bits - 1)
+          line[7 - std::countr_zero(bits)] = color;  // the most significant bit is leftmost
+      }
+      x += 8;
+      continue;
+    }
     for (int row = 0; row < 8; ++row)
       for (int col = 0; col < 8; ++col)
         if ((rows[row] >> (7 - col)) & 1)
