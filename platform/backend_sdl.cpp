@@ -191,9 +191,13 @@ class WindowBackend final : public Backend {
     std::string title(ProgramName());
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_RESIZABLE);
-    // The window's pixels straight from the display system, not a texture that a renderer
-    // (software OpenGL, on many a training-room PC) would draw over the whole window.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The window's pixels straight from the display system where it gives them (X11, Windows),
+    // not a texture that a renderer (software OpenGL, on many a training-room PC) would draw
+    // over the whole window; elsewhere (Wayland) only SDL's texture can give them.
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        driver != nullptr &&
+        (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "windows") == 0))
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (window_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
       std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
       if (window_ != nullptr) SDL_DestroyWindow(window_);

@@ -20,8 +20,9 @@ done
 if [ ${#need[@]} -gt 0 ]; then
   SUDO=""
   [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
-    "${need[@]}" >/dev/null 2>&1
+  apt() { $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"; }
+  apt update -qq >/dev/null 2>&1
+  apt install -y -qq "${need[@]}" >/dev/null 2>&1
 fi
 
 scratch="$(mktemp -d)"
