@@ -95,9 +95,10 @@ struct QuadrantOutline {
   std::vector<double> angles;
 };
 
-const QuadrantOutline& Outline(int rx, int ry) {
+QuadrantOutline& Outline(int rx, int ry) {
   static std::array<QuadrantOutline, 256> cache;
-  QuadrantOutline& entry = cache[static_cast<unsigned>(rx * 31 + ry * 7) % cache.size()];
+  QuadrantOutline& entry =
+      cache[(static_cast<unsigned>(rx) * 31u + static_cast<unsigned>(ry) * 7u) % cache.size()];
   if (entry.rx != rx || entry.ry != ry) {
     entry.rx = rx;
     entry.ry = ry;
@@ -108,8 +109,8 @@ const QuadrantOutline& Outline(int rx, int ry) {
   return entry;
 }
 
-const std::vector<double>& Angles(const QuadrantOutline& outline) {
-  auto& angles = const_cast<std::vector<double>&>(outline.angles);
+const std::vector<double>& Angles(QuadrantOutline& outline) {
+  std::vector<double>& angles = outline.angles;
   if (angles.empty())
     for (const WalkPoint& p : outline.points)
       angles.push_back(
@@ -169,7 +170,7 @@ ArcEnds DrawEllipseArc(const Canvas& canvas, int cx, int cy, int rx, int ry, int
     const int fromQuadrant = NormalizeDegrees(start - 90 * i);  // arc start, seen from quadrant
     touched[i] = full || fromArcStart <= span || fromQuadrant <= 90;
   }
-  const QuadrantOutline& outline = Outline(rx, ry);
+  QuadrantOutline& outline = Outline(rx, ry);
   const std::vector<WalkPoint>& points = outline.points;
   constexpr int kSign[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
   auto plotRange = [&](int i, size_t from, size_t to) {
