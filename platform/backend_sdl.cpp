@@ -17,6 +17,7 @@
 #include <string>
 
 #include "backends.h"
+#include "console_state.h"
 #include "cp866.h"
 #include "picture_scaler.h"
 #include "snapshot.h"
@@ -40,15 +41,20 @@ struct ExtendedKey {
   uint8_t scan;
 };
 constexpr ExtendedKey kExtendedKeys[] = {
-    {SDLK_UP, 72},  {SDLK_DOWN, 80},   {SDLK_LEFT, 75},     {SDLK_RIGHT, 77},  {SDLK_HOME, 71},
-    {SDLK_END, 79}, {SDLK_PAGEUP, 73}, {SDLK_PAGEDOWN, 81}, {SDLK_INSERT, 82}, {SDLK_DELETE, 83},
-    {SDLK_F1, 59},  {SDLK_F2, 60},     {SDLK_F3, 61},       {SDLK_F4, 62},     {SDLK_F5, 63},
-    {SDLK_F6, 64},  {SDLK_F7, 65},     {SDLK_F8, 66},       {SDLK_F9, 67},     {SDLK_F10, 68},
+    {SDLK_UP, kScanUp},       {SDLK_DOWN, kScanDown},     {SDLK_LEFT, kScanLeft},
+    {SDLK_RIGHT, kScanRight}, {SDLK_HOME, kScanHome},     {SDLK_END, kScanEnd},
+    {SDLK_PAGEUP, kScanPgUp}, {SDLK_PAGEDOWN, kScanPgDn}, {SDLK_INSERT, kScanIns},
+    {SDLK_DELETE, kScanDel},  {SDLK_F1, ScanF(1)},        {SDLK_F2, ScanF(2)},
+    {SDLK_F3, ScanF(3)},      {SDLK_F4, ScanF(4)},        {SDLK_F5, ScanF(5)},
+    {SDLK_F6, ScanF(6)},      {SDLK_F7, ScanF(7)},        {SDLK_F8, ScanF(8)},
+    {SDLK_F9, ScanF(9)},      {SDLK_F10, ScanF(10)},
 };
 
 constexpr ExtendedKey kKeypadKeys[] = {
-    {SDLK_KP_8, 72}, {SDLK_KP_2, 80}, {SDLK_KP_4, 75}, {SDLK_KP_6, 77}, {SDLK_KP_7, 71},
-    {SDLK_KP_1, 79}, {SDLK_KP_9, 73}, {SDLK_KP_3, 81}, {SDLK_KP_0, 82}, {SDLK_KP_PERIOD, 83},
+    {SDLK_KP_8, kScanUp},       {SDLK_KP_2, kScanDown}, {SDLK_KP_4, kScanLeft},
+    {SDLK_KP_6, kScanRight},    {SDLK_KP_7, kScanHome}, {SDLK_KP_1, kScanEnd},
+    {SDLK_KP_9, kScanPgUp},     {SDLK_KP_3, kScanPgDn}, {SDLK_KP_0, kScanIns},
+    {SDLK_KP_PERIOD, kScanDel},
 };
 
 // Keys that give a control code; printable characters come through text input instead, so that

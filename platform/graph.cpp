@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backend.h"
+#include "console_state.h"
 #include "cp866.h"
 #include "raster/ellipse.h"
 #include "raster/flood.h"

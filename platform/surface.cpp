@@ -19,13 +19,6 @@ PagePixels gPages[2];
 TextScreen gTextScreen;
 }  // namespace
 
-namespace raster {
-ScreenState& Screen() {
-  static ScreenState state;
-  return state;
-}
-}  // namespace raster
-
 const uint32_t kEgaPalette[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
                                   0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
                                   0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};

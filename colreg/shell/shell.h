@@ -8,7 +8,7 @@
 namespace colreg {
 
 void StartUp();
-void ReadAnswerKey();  // AnswerKeyFile -> AnswerKey
+void ReadAnswerKey();   // AnswerKeyFile -> AnswerKey
 void ShuffleTickets();  // new tickets, the next TEST on column 1
 int RunMain();          // the whole program: start-up, the main loop, EXIT
 
@@ -68,5 +68,9 @@ void DrawReviewHelpBar();  // leaves viewport (0,0)-(639,320)
 void OpenHelpBand();
 
 void RunLanguageAndSettings();
+
+// Every variable of the program back to zero, as at its start: the state's and the question
+// side's (for tests that run several scenarios in one process).
+void ResetState();
 
 }  // namespace colreg
