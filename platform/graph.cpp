@@ -12,6 +12,7 @@
 #include "backend.h"
 #include "console_state.h"
 #include "cp866.h"
+#include "emblem_icon.h"
 #include "raster/ellipse.h"
 #include "raster/flood.h"
 #include "raster/line.h"
@@ -86,10 +87,15 @@ void ResetDefaults() {
 void DrawArc(int x, int y, int startAngle, int endAngle, int rx, int ry) {
   const int ox = gState.view.x1;
   const int oy = gState.view.y1;
-  raster::DrawEllipseArc(ViewCanvas(), x + ox, y + oy, rx, ry, startAngle, endAngle, ArcPen());
-  const raster::ArcPoint s = raster::PointOnEllipse(x, y, rx, ry, startAngle);
-  const raster::ArcPoint e = raster::PointOnEllipse(x, y, rx, ry, endAngle);
-  gState.arc = {x, y, s.x, s.y, e.x, e.y};
+  raster::ArcEnds ends =
+      raster::DrawEllipseArc(ViewCanvas(), x + ox, y + oy, rx, ry, startAngle, endAngle, ArcPen());
+  // The end points are whole pixels from the centre, so they move with it; a negative radius
+  // reports the mirrored points, as it always has.
+  if (rx < 0 || ry < 0) {
+    ends = {raster::PointOnEllipse(x + ox, y + oy, rx, ry, startAngle),
+            raster::PointOnEllipse(x + ox, y + oy, rx, ry, endAngle)};
+  }
+  gState.arc = {x, y, ends.start.x - ox, ends.start.y - oy, ends.end.x - ox, ends.end.y - oy};
 }
 
 }  // namespace
@@ -275,6 +281,22 @@ void OutTextXY(int x, int y, std::string_view text) {
 
 int TextWidth(std::string_view text) { return raster::MeasureTextWidth(text, gState.text); }
 int TextHeight(std::string_view /*text*/) { return raster::MeasureTextHeight(gState.text); }
+
+void UseAsWindowIcon(int x1, int y1, int x2, int y2, int background) {
+  static bool iconSet = false;
+  Backend& backend = CurrentBackend();
+  if (iconSet || !backend.ShowsWindow()) return;
+  // Large enough for any window manager's title bar and task switcher; they scale it down.
+  constexpr int kIconSize = 64;
+  const int ox = gState.view.x1;
+  const int oy = gState.view.y1;
+  const std::vector<uint8_t> icon =
+      CutEmblemIcon(PageMemory(Screen().activePage), x1 + ox, y1 + oy, x2 + ox, y2 + oy,
+                    static_cast<uint8_t>(background & 15), kIconSize);
+  if (icon.empty()) return;
+  backend.SetIcon(icon, kIconSize);
+  iconSet = true;
+}
 
 void SetActivePage(int page) { Screen().activePage = page == 1 ? 1 : 0; }
 void SetVisualPage(int page) { Screen().visualPage = page == 1 ? 1 : 0; }

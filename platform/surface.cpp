@@ -33,6 +33,11 @@ namespace {
 void RenderGraphics(PagePixels& out) {
   const PagePixels& page = PageMemory(VisualPageNumber());
   const uint8_t background = raster::Screen().background;
+  // A window renders at every wait: the usual black background is a plain copy.
+  if (background == 0) {
+    std::memcpy(out, page, sizeof(PagePixels));
+    return;
+  }
   for (int y = 0; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x) {
       const uint8_t c = page[y][x];
@@ -63,6 +68,13 @@ void RenderVisibleScreen(PagePixels& out) {
   } else {
     RenderTextScreen(out);
   }
+}
+
+void DrawTextCursor(PagePixels& out, int column, int row) {
+  if (column < 1 || column > kTextColumns || row < 1 || row > kTextRows) return;
+  const uint8_t color = gTextScreen[row - 1][column - 1].color & 15;
+  for (int y = row * 14 - 2; y < row * 14; ++y)
+    for (int x = (column - 1) * 8; x < column * 8; ++x) out[y][x] = color;
 }
 
 }  // namespace platform
