@@ -19,6 +19,7 @@
 #include "backends.h"
 #include "console_state.h"
 #include "cp866.h"
+#include "picture_scaler.h"
 #include "snapshot.h"
 #include "surface.h"
 #include "terminal.h"
@@ -108,21 +109,8 @@ class WindowBackend final : public Backend {
     // A waiting program presents at every poll; only a changed picture costs an upload.
     if (!dirty_ && std::memcmp(frame_, shown_, sizeof frame_) == 0) return;
     std::memcpy(shown_, frame_, sizeof frame_);
+    ShowPicture(dirty_);
     dirty_ = false;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-      for (int y = 0; y < kScreenHeight; ++y) {
-        auto* line = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(pixels) + y * pitch);
-        for (int x = 0; x < kScreenWidth; ++x)
-          line[x] = 0xFF000000u | kEgaPalette[frame_[y][x] & 15];
-      }
-      SDL_UnlockTexture(texture_);
-    }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
   }
 
   void ConsoleOutput(std::string_view cp866Text, bool newLine) override {
@@ -190,7 +178,6 @@ class WindowBackend final : public Backend {
     if (windowFailed_) return false;
     windowFailed_ = true;  // one attempt: a missing display does not appear later
     if (!DisplayNamed()) return false;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     if (InvisibleDriver()) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -210,20 +197,20 @@ class WindowBackend final : public Backend {
     std::string title(ProgramName());
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_RESIZABLE);
-    if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ != nullptr)
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                   kScreenWidth, kScreenHeight);
-    if (texture_ == nullptr) {
+    // The window's pixels straight from the display system where it gives them (X11, Windows),
+    // not a texture that a renderer (software OpenGL, on many a training-room PC) would draw
+    // over the whole window; elsewhere (Wayland) only SDL's texture can give them.
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        driver != nullptr &&
+        (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "windows") == 0))
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (window_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
       std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
-      if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
       if (window_ != nullptr) SDL_DestroyWindow(window_);
-      renderer_ = nullptr, window_ = nullptr;
+      window_ = nullptr;
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       return false;
     }
-    // The 640 x 350 page is stretched to 4:3; a window of another shape gets black bars.
-    SDL_RenderSetLogicalSize(renderer_, 640, 480);
     events_ = WindowEventWait(window_);
     SDL_StartTextInput();
     windowFailed_ = false;
@@ -231,6 +218,42 @@ class WindowBackend final : public Backend {
     lastPoll_ = SDL_GetTicks();
     QuitSdlAtExit();
     return true;
+  }
+
+  // The picture goes into the window's own pixels, drawn by the processor only where the page
+  // changed, and only those rows go to the display. Measured under a virtual display with
+  // software OpenGL, this costs a fraction of a texture drawn by the renderer, which redraws
+  // the whole window for every frame; a graphics card gains nothing from the renderer here
+  // either, since the page is drawn in memory anyway.
+  void ShowPicture(bool all) {
+    SDL_Surface* window = SDL_GetWindowSurface(window_);  // made anew after a resize
+    if (window == nullptr) return;
+    // The scaler writes 32-bit pixels; another format is converted on the way.
+    const bool direct = window->format->BytesPerPixel == 4;
+    if (!direct && (staging_ == nullptr || staging_->w != window->w || staging_->h != window->h)) {
+      SDL_FreeSurface(staging_);
+      staging_ =
+          SDL_CreateRGBSurfaceWithFormat(0, window->w, window->h, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (staging_ == nullptr) return;
+    }
+    SDL_Surface* target = direct ? window : staging_;
+    if (all || window->w != pictureWidth_ || window->h != pictureHeight_) {
+      uint32_t colors[16];
+      for (int c = 0; c < 16; ++c)
+        colors[c] = SDL_MapRGB(target->format, (kEgaPalette[c] >> 16) & 0xFF,
+                               (kEgaPalette[c] >> 8) & 0xFF, kEgaPalette[c] & 0xFF);
+      scaler_.Resize(window->w, window->h, colors, SDL_MapRGB(target->format, 0, 0, 0));
+      pictureWidth_ = window->w;
+      pictureHeight_ = window->h;
+    }
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    const PictureScaler::Rows rows =
+        scaler_.Draw(frame_, all, static_cast<uint32_t*>(target->pixels), target->pitch / 4);
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    if (rows.first > rows.last) return;
+    SDL_Rect changed{0, rows.first, window->w, rows.last - rows.first + 1};
+    if (!direct) SDL_BlitSurface(staging_, &changed, window, &changed);
+    SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
   }
 
   // After the program's own exit hooks, which may still draw or sound.
@@ -372,8 +395,10 @@ class WindowBackend final : public Backend {
 
   SDL_Window* window_ = nullptr;
   WindowEventWait events_;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  PictureScaler scaler_;
+  SDL_Surface* staging_ = nullptr;  // when the window's pixels are not 32-bit
+  int pictureWidth_ = 0;
+  int pictureHeight_ = 0;
   bool windowFailed_ = false;
   int windowedWidth_ = 0;
   int windowedHeight_ = 0;

@@ -33,6 +33,11 @@ namespace {
 void RenderGraphics(PagePixels& out) {
   const PagePixels& page = PageMemory(VisualPageNumber());
   const uint8_t background = raster::Screen().background;
+  // A window renders at every wait: the usual black background is a plain copy.
+  if (background == 0) {
+    std::memcpy(out, page, sizeof(PagePixels));
+    return;
+  }
   for (int y = 0; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x) {
       const uint8_t c = page[y][x];
