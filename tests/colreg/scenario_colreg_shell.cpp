@@ -14,6 +14,7 @@
 
 #include "tests/colreg/colreg_key_scripts.h"
 #include "tests/support/scenario.h"
+#include "tests/support/system.h"
 
 namespace {
 
@@ -434,6 +435,7 @@ TEST(ColregStartUp, MissingFilesAreReportedInTheBuildsLanguage) {
 }
 
 TEST(ColregStartUp, WithoutAWindowTheReasonFollowsTheMessage) {
+  if (!exam_test::kDisplayIsNamed) GTEST_SKIP() << "the reasons are those of a named display";
   ScenarioOptions options;
   options.dataSet = "colreg";
   options.withoutScreen = true;

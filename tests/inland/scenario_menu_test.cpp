@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/support/scenario.h"
+#include "tests/support/system.h"
 
 namespace {
 
@@ -140,6 +141,7 @@ TEST(StartUpScenario, UpperCaseDataFilesAreFound) {
 // Without a window the program says so in its own words and ends; why there is none follows on
 // standard error, one line.
 TEST(StartUpScenario, WithoutAWindowTheReasonFollowsTheMessage) {
+  if (!exam_test::kDisplayIsNamed) GTEST_SKIP() << "the reasons are those of a named display";
   const struct {
     const char* display;  // DISPLAY, or nullptr for none named
     const char* reason;

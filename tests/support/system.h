@@ -23,6 +23,10 @@ std::string WithNativeSeparators(std::string path);
 // Makes a named pipe at `path` (POSIX only).
 bool MakeFifo(const std::filesystem::path& path);
 
+// Whether a window needs a display named in the environment (DISPLAY, WAYLAND_DISPLAY), as on
+// POSIX desktops; a Windows program always has its desktop.
+extern const bool kDisplayIsNamed;
+
 // What a program's environment must hold besides no display for it to find no screen: nothing
 // on POSIX systems; on Windows, which always has a desktop, a video driver that is not there.
 extern const char* const kNoScreenSetting;

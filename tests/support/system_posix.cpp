@@ -12,6 +12,7 @@ const bool kFileNamesIgnoreCase = false;
 const char* const kNullDevice = "/dev/null";
 const bool kPosixSpecialFiles = true;
 const char* const kNoScreenSetting = nullptr;
+const bool kDisplayIsNamed = true;
 const char* const kForbiddenInNames = "";
 
 std::string WithNativeSeparators(std::string path) { return path; }

@@ -11,6 +11,7 @@ const bool kFileNamesIgnoreCase = true;
 const char* const kNullDevice = "NUL";
 const bool kPosixSpecialFiles = false;
 const char* const kNoScreenSetting = "SDL_VIDEODRIVER=none";
+const bool kDisplayIsNamed = false;
 const char* const kForbiddenInNames = "\"\\<>|?*:";
 
 std::string WithNativeSeparators(std::string path) {
