@@ -98,10 +98,16 @@ pid_t StartChild(const ChildSpec& spec, std::string& error) {
              startup.hStdError == INVALID_HANDLE_VALUE) {
     error = "cannot create the output files: " + SystemMessage(GetLastError());
   } else {
-    started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE,
-                             CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, environment.data(),
-                             spec.workDir.c_str(), &startup, &process);
-    if (!started) error = "cannot start the program: " + SystemMessage(GetLastError());
+    // Wine, on a loaded machine, now and then fails a start with an internal error that the
+    // next try does not meet.
+    for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+      if (attempt > 0) Sleep(100);
+      started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE,
+                               CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, environment.data(),
+                               spec.workDir.c_str(), &startup, &process);
+      if (!started) error = "cannot start the program: " + SystemMessage(GetLastError());
+      if (!started && GetLastError() != ERROR_INTERNAL_ERROR) break;
+    }
   }
   for (HANDLE h : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
     if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
