@@ -102,7 +102,8 @@ class WindowBackend final : public Backend {
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
       for (int y = 0; y < kScreenHeight; ++y) {
-        auto* line = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(pixels) + y * pitch);
+        auto* line = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(pixels) +
+                                               static_cast<ptrdiff_t>(y) * pitch);
         for (int x = 0; x < kScreenWidth; ++x)
           line[x] = 0xFF000000u | kEgaPalette[frame_[y][x] & 15];
       }

@@ -24,9 +24,9 @@ void FloodFillBorder(const Canvas& canvas, int x, int y, uint8_t border, const F
   PagePixels& page = *canvas.pixels;
   if (page[y][x] == border) return;
 
+  const int width = canvas.right - canvas.left + 1;
   for (int row = canvas.top; row <= canvas.bottom; ++row)
-    std::memset(&gVisited[row][canvas.left], 0,
-                static_cast<size_t>(canvas.right - canvas.left + 1));
+    std::memset(&gVisited[row][canvas.left], 0, static_cast<size_t>(width));
   auto open = [&](int px, int py) { return page[py][px] != border && !gVisited[py][px]; };
 
   // Explicit stack of seeds: the depth of the region cannot overflow the call stack.
@@ -41,7 +41,8 @@ void FloodFillBorder(const Canvas& canvas, int x, int y, uint8_t border, const F
     int x2 = s.x;
     while (x1 > canvas.left && open(x1 - 1, s.y)) --x1;
     while (x2 < canvas.right && open(x2 + 1, s.y)) ++x2;
-    std::memset(&gVisited[s.y][x1], 1, static_cast<size_t>(x2 - x1 + 1));
+    const int span = x2 - x1 + 1;
+    std::memset(&gVisited[s.y][x1], 1, static_cast<size_t>(span));
 
     // One seed per open run of the rows above and below the span.
     for (int ny : {s.y - 1, s.y + 1}) {

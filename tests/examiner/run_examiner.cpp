@@ -56,12 +56,14 @@ ToolResult RunExaminer(const std::vector<std::string>& arguments, const fs::path
   }
   env.push_back("LANG=" + lang);
   std::vector<char*> envp;
+  envp.reserve(env.size() + 1);
   for (auto& s : env) envp.push_back(s.data());
   envp.push_back(nullptr);
 
   std::vector<std::string> args{EXAMINER_PATH};
   args.insert(args.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
 

@@ -34,6 +34,7 @@ pid_t StartChild(const ChildSpec& spec, std::string& error) {
   // Everything the child needs is made before the fork.
   std::vector<std::string> environment = spec.environment;
   std::vector<char*> envp;
+  envp.reserve(environment.size() + 1);
   for (auto& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
   std::string program = spec.program;
