@@ -18,7 +18,7 @@ constexpr int kLastOffset = 300;
 
 // The item's box in light red; the white label letters keep their colour.
 void DrawHighlight(int offset) {
-  DrawHighlightBox(100 + offset, 285, 200 + offset, 299, 101 + offset, 286, 12);
+  DrawHighlightBox(100 + offset, 285, 200 + offset, 299, 101 + offset, 286, kLightRed);
 }
 
 void EraseHighlight(int offset) {
@@ -56,7 +56,7 @@ char RunMenuBar() {
       }
     }
   } while (key != kKeyEnter && key != kKeyEsc);
-  SetColor(15);
+  SetColor(kWhite);
   return key == kKeyEsc ? '4' : choice;
 }
 

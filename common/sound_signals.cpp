@@ -18,7 +18,7 @@ void DrawShortBlast(int16_t& penX, int16_t penY) {
 // the outline colour every caller uses.
 void DrawProlongedBlast(int16_t& penX, int16_t penY) {
   Rectangle(penX, penY - 3, penX + 40, penY + 3);
-  FloodFill(penX + 5, penY, 15);
+  FloodFill(penX + 5, penY, kWhite);
   penX = static_cast<int16_t>(penX + 70);
 }
 

@@ -25,6 +25,16 @@ inline bool AtLineEnd(std::FILE* file) {
   return c == EOF || c == kCtrlZ || c == '\r' || c == '\n';
 }
 
+// One line end of any of the three kinds, if one comes next (nothing at the text's end).
+inline void SkipLineEnd(std::FILE* file) {
+  const int c = std::getc(file);
+  if (c == '\r') {
+    if (PeekChar(file) == '\n') std::getc(file);
+  } else if (c != '\n' && c != EOF) {
+    std::ungetc(c, file);
+  }
+}
+
 // Blanks, tabs, line ends and other control characters up to the next text or the text's end.
 inline void SkipBlanks(std::FILE* file) {
   while (!AtTextEnd(file) && PeekChar(file) <= ' ') std::getc(file);

@@ -15,6 +15,8 @@ constexpr Subcommand kSubcommands[] = {
      "записать файлы данных в UTF-8 для правки"},
     {"import", RunImport, "turn edited UTF-8 text back into the programs' data files",
      "превратить исправленный текст UTF-8 обратно в файлы данных программ"},
+    {"report", RunReport, "which questions candidates fail, from the results histories",
+     "какие вопросы решают неверно, по историям результатов"},
 };
 
 void PrintOverview(std::FILE* out) {

@@ -20,5 +20,6 @@ struct Subcommand {
 
 int RunExport(std::span<const std::string> words);
 int RunImport(std::span<const std::string> words);
+int RunReport(std::span<const std::string> words);
 
 }  // namespace examiner

@@ -20,7 +20,7 @@ int windowCloseExitCode = 0;
 // Console state: the cursor (1-based, as GotoXY takes it) and the colour of new text.
 int cursorColumn = 1;
 int cursorRow = 1;
-int textColor = 7;
+int textColor = kLightGray;
 // Where the terminal's output line stands, so that a write elsewhere on the screen starts a new
 // line there instead of running on after the previous text.
 int terminalRow = 0;

@@ -37,9 +37,9 @@ struct GraphState {
   int result = kGrOk;
   ViewPortType view{0, 0, kScreenWidth - 1, kScreenHeight - 1, true};
   int cpX = 0, cpY = 0;
-  uint8_t color = 15;
+  uint8_t color = kWhite;
   raster::LinePen linePen{};
-  FillSettingsType fill{kSolidFill, 15};
+  FillSettingsType fill{kSolidFill, kWhite};
   raster::TextStyle text{};
   ArcCoordsType arc{};
 };

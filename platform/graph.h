@@ -11,6 +11,27 @@ namespace platform {
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 350;
 
+// The sixteen EGA colours by their index. A plain enum, so that a name goes wherever the
+// drawing operations take a colour number, and colour numbers kept as table data still mix.
+enum Color : int {
+  kBlack,
+  kBlue,
+  kGreen,
+  kCyan,
+  kRed,
+  kMagenta,
+  kBrown,
+  kLightGray,
+  kDarkGray,
+  kLightBlue,
+  kLightGreen,
+  kLightCyan,
+  kLightRed,
+  kLightMagenta,
+  kYellow,
+  kWhite,
+};
+
 // Driver and mode numbers the programs pass to InitGraph.
 constexpr int kEgaDriver = 3;
 constexpr int kEgaHiMode = 1;

@@ -41,10 +41,10 @@ void OpenAnimatedQuestion(int variant) {
 }
 
 void DrawBackground(int background) {
-  SetColor(8);
+  SetColor(kDarkGray);
   if (background == kOpenSea) {
-    SetFillStyle(kSolidFill, 3);
-    FloodFill(1, 1, 15);
+    SetFillStyle(kSolidFill, kCyan);
+    FloodFill(1, 1, kWhite);
   } else {
     DrawFairway(background);
   }
@@ -60,17 +60,17 @@ void FollowRule(const ScenePhase* phase) {
 }
 
 void PlayScene(const Scene& scene) {
-  SetViewPort(scene.x1, scene.y1, scene.x2, scene.y2, true);
+  SetViewPort(scene.area.x1, scene.area.y1, scene.area.x2, scene.area.y2, true);
   DiscardKeys();
   SetVisualPage(0);
   SetActivePage(1);
   DrawPage = 1;
   ShowPage = 0;
   AnimStep = 0;
-  SceneX = scene.startX;
-  SceneY = scene.startY;
-  SceneHeading = scene.startHeading;
-  SceneWake = scene.startWake;
+  SceneX = scene.start.x;
+  SceneY = scene.start.y;
+  SceneHeading = scene.start.heading;
+  SceneWake = scene.start.wake;
   // The test run shows the opening picture on each page; the review plays on.
   const int limit = InReview() ? scene.stepLimit : 2;
   while (AnimStep < limit && !KeyPressed()) {
@@ -102,7 +102,7 @@ std::string_view InLanguage(std::string_view russian, std::string_view english) 
 }
 
 void DrawCaption(int x, int y, std::string_view russian, std::string_view english) {
-  SetColor(15);
+  SetColor(kWhite);
   OutTextXY(x, y, InLanguage(russian, english));
 }
 
@@ -117,9 +117,9 @@ void DrawOwnVesselA() {
 }
 
 void DrawOtherLabel(int x, int y, std::string_view label) {
-  SetColor(8);
+  SetColor(kDarkGray);
   OutTextXY(x, y, label);
-  SetColor(15);
+  SetColor(kWhite);
 }
 
 int Ramp(int step, int from, int to) {

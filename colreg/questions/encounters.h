@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/graph.h"
+
 namespace colreg {
 
 // One phase of the steered vessel's motion: it applies after every frame while AnimStep (already
@@ -17,18 +19,32 @@ struct ScenePhase {
 };
 constexpr int16_t kLastPhase = INT16_MAX;
 
-// Background of a scene: a fairway type for DrawFairway, or open sea (the whole scene cyan).
+// Background of a scene: a Fairway for DrawFairway, or open sea (the whole scene cyan).
 constexpr int16_t kOpenSea = -1;
 
 using FrameProc = void (*)();
 
+// The screen rectangle a scene plays in, absolute.
+struct SceneArea {
+  int16_t x1, y1, x2, y2;
+};
+// The two usual places: the channel area on the left of the question text, and a band across
+// the whole screen below the first lines of the text.
+constexpr SceneArea kLeftOfText = {.x1 = 0, .y1 = 60, .x2 = 300, .y2 = 260};
+constexpr SceneArea kAcrossTheScreen = {.x1 = 0, .y1 = 60, .x2 = 639, .y2 = 160};
+
+// Where the steered vessel stands at the first frame, as SceneX, SceneY, SceneHeading, SceneWake.
+struct ScenePose {
+  int16_t x, y, heading, wake;
+};
+
 // Everything one animated variant plays: where, how long in the review, on what, what each
 // frame shows and how the steered vessel moves.
 struct Scene {
-  int16_t x1, y1, x2, y2;  // scene rectangle, absolute
-  int16_t stepLimit;       // frames in the review
-  int16_t background;      // fairway type or kOpenSea
-  int16_t startX, startY, startHeading, startWake;
+  SceneArea area;
+  int16_t stepLimit;   // frames in the review
+  int16_t background;  // a Fairway or kOpenSea
+  ScenePose start;
   FrameProc drawFrame;  // caption, vessels and marks over the background
   const ScenePhase* rule;
 };
@@ -53,8 +69,8 @@ void DrawOtherLabel(int x, int y, std::string_view label);
 // 0 until step `from`, then one more each step up to `to`: a vessel's offset while it turns.
 int Ramp(int step, int from, int to);
 
-constexpr int kOwnColor = 2;
-constexpr int kOtherColor = 14;
+constexpr int kOwnColor = platform::kGreen;
+constexpr int kOtherColor = platform::kYellow;
 
 // The radar picture: the echo at (x, y) on bearing `bearing`, moving (dx, dy) a revolution.
 void DrawRadarScreen(int bearing, int dx, int dy, int x, int y);

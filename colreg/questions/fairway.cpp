@@ -38,21 +38,21 @@ void DrawNarrows() {
   DottedLine(280, 48, 300, 48);
   DottedLine(280, 52, 300, 52);
 
-  SetColor(14);
+  SetColor(kYellow);
   Line(35, 80, 270, 80);
   Line(35, 80, 150, 135);
   Line(150, 80, 150, 135);
   Line(270, 80, 150, 135);
-  SetColor(0);
+  SetColor(kBlack);
   Circle(150, 135, 15);
-  SetFillStyle(kSolidFill, 15);
-  FloodFill(150, 135, 0);
+  SetFillStyle(kSolidFill, kWhite);
+  FloodFill(150, 135, kBlack);
   Line(150, 125, 160, 135);
   Line(160, 135, 150, 145);
   Line(150, 145, 140, 135);
   Line(140, 135, 150, 125);
-  SetFillStyle(kSolidFill, 0);
-  FloodFill(150, 135, 0);
+  SetFillStyle(kSolidFill, kBlack);
+  FloodFill(150, 135, kBlack);
   OutTextXY(90, 110, "1        2      3"_cp866);
 }
 
@@ -88,37 +88,37 @@ void DrawFairway(int type) {
   const int kind = type & 0xFF;
   if (kind > 9) return;
 
-  SetFillStyle(kSolidFill, 3);
-  FloodFill(1, 1, 15);
+  SetFillStyle(kSolidFill, kCyan);
+  FloodFill(1, 1, kWhite);
   switch (kind) {
-    case 0:
+    case kChannel:
     case 1:
     case 2:
     case 7:
       Banks();
       DottedLine(0, 50, 300, 50);
       break;
-    case 3:
+    case kDividedChannel:
     case 4:
       Banks();
       DottedLine(0, 48, 300, 48);
       DottedLine(0, 52, 300, 52);
       break;
-    case 5:
+    case kNarrows:
       DrawNarrows();
       break;
-    case 6:
+    case kCrossing:
       Line(0, 70, 300, 70);
       Line(0, 130, 300, 130);
       DottedLine(0, 100, 300, 100);
       DottedLine(150, 0, 150, 200);
       break;
-    case 8:
+    case kWindAndCurrent:
       Banks();
       DottedLine(0, 50, 300, 50);
       DrawWindAndCurrent();
       break;
-    case 9:
+    case kSideChannel:
       Banks();
       DottedLine(0, 50, 300, 50);
       Line(150, 100, 150, 200);

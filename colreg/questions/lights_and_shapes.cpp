@@ -9,7 +9,7 @@ namespace colreg {
 using namespace platform;
 
 namespace {
-constexpr int kShapeColor = 8;
+constexpr int kShapeColor = kDarkGray;
 }  // namespace
 
 void DrawDisc(int color, int x, int y, int radius) { common::DrawLightDisc(color, x, y, radius); }
@@ -43,7 +43,7 @@ void DrawBasket(int x, int y, int /*unused*/) {
   SetColor(kShapeColor);
   Circle(x, y, 7);
   Circle(x + 4, y - 4, 5);
-  SetFillStyle(kInterleaveFill, 7);
+  SetFillStyle(kInterleaveFill, kLightGray);
   FloodFill(x, y, kShapeColor);
   SetFillStyle(kSolidFill, kShapeColor);
   FloodFill(x + 2, y - 2, kShapeColor);

@@ -11,7 +11,7 @@ using namespace platform;
 
 void DrawNightPanel(int panelX, const Element* lights, std::size_t count) {
   PanelX = static_cast<int16_t>(panelX);
-  if (panelX != 0) SetColor(15);
+  if (panelX != 0) SetColor(kWhite);
   SetViewPort(PanelX, 60, PanelX + 150, 260, true);
   Rectangle(5, 5, 145, 195);
   for (std::size_t i = 0; i < count; ++i) DrawElement(lights[i]);

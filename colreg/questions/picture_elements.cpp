@@ -14,11 +14,11 @@ namespace {
 void DrawSwallowTailedFlag() {
   static constexpr PointType kOutline[6] = {{50, 95},  {68, 95},  {62, 100},
                                             {68, 105}, {50, 105}, {50, 95}};
-  SetColor(0);
+  SetColor(kBlack);
   DrawPoly(6, kOutline);
   Line(58, 95, 58, 105);
-  SetFillStyle(kSolidFill, 3);
-  FloodFill(60, 100, 0);
+  SetFillStyle(kSolidFill, kCyan);
+  FloodFill(60, 100, kBlack);
 }
 
 }  // namespace
@@ -41,8 +41,8 @@ void DrawElement(const Element& e) {
       DrawBasket(e.x, e.y, 0);
       break;
     case Kind::kCylinder:
-      SetColor(8);
-      SetFillStyle(kSolidFill, 8);
+      SetColor(kDarkGray);
+      SetFillStyle(kSolidFill, kDarkGray);
       Bar(e.x, e.y, e.a, e.b);
       break;
     case Kind::kLine:

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/graph.h"
+
 namespace colreg::pictures {
 
 enum class Kind : uint8_t {
@@ -27,17 +29,19 @@ struct Element {
 
 // Day shapes of a side view: balls of radius 5, cones of size 1 unless a size is given.
 constexpr Element Ball(int x, int y, int r = 5) {
-  return {Kind::kDisc, 8, int16_t(x), int16_t(y), int16_t(r), 0};
+  return {Kind::kDisc, platform::kDarkGray, int16_t(x), int16_t(y), int16_t(r), 0};
 }
 constexpr Element Up(int x, int y, int size = 1) {
-  return {Kind::kConeUp, 8, int16_t(x), int16_t(y), int16_t(size), 0};
+  return {Kind::kConeUp, platform::kDarkGray, int16_t(x), int16_t(y), int16_t(size), 0};
 }
 constexpr Element Down(int x, int y, int size = 1) {
-  return {Kind::kConeDown, 8, int16_t(x), int16_t(y), int16_t(size), 0};
+  return {Kind::kConeDown, platform::kDarkGray, int16_t(x), int16_t(y), int16_t(size), 0};
 }
-constexpr Element Basket(int x, int y) { return {Kind::kBasket, 8, int16_t(x), int16_t(y), 0, 0}; }
+constexpr Element Basket(int x, int y) {
+  return {Kind::kBasket, platform::kDarkGray, int16_t(x), int16_t(y), 0, 0};
+}
 constexpr Element Cylinder(int x1, int y1, int x2, int y2) {
-  return {Kind::kCylinder, 8, int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2)};
+  return {Kind::kCylinder, platform::kDarkGray, int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2)};
 }
 // A hoist from the yard to the shape below it, in the colour of the shape drawn just before.
 // Drawn after the shape: drawn before, it would lie on the cone's fill seed as a border.
@@ -46,7 +50,7 @@ constexpr Element Hoist(int x1, int y1, int x2, int y2) {
 }
 // A black post or spar, like the outlines of the vessel.
 constexpr Element Post(int x1, int y1, int x2, int y2) {
-  return {Kind::kLine, 0, int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2)};
+  return {Kind::kLine, platform::kBlack, int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2)};
 }
 constexpr Element Flag() { return {Kind::kFlag, 0, 0, 0, 0, 0}; }
 

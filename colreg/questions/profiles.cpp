@@ -12,9 +12,9 @@ int16_t PanelX = 0;
 
 void DrawVesselProfile() {
   SetViewPort(PanelX + 5, 80, PanelX + 125, 260, true);
-  SetFillStyle(kSolidFill, 15);
-  SetColor(0);
-  FloodFill(0, 0, 0);
+  SetFillStyle(kSolidFill, kWhite);
+  SetColor(kBlack);
+  FloodFill(0, 0, kBlack);
 
   Line(0, 170, 125, 170);      // waterline
   Arc(25, 155, 180, 360, 20);  // rounded stern
@@ -28,14 +28,14 @@ void DrawVesselProfile() {
   Line(40, 140, 40, 80);   // mast
   Line(20, 90, 60, 90);    // yard
 
-  SetFillStyle(kSolidFill, 8);
-  FloodFill(25, 160, 0);
-  SetFillStyle(kSolidFill, 7);
-  FloodFill(25, 150, 0);
-  FloodFill(50, 150, 0);
-  FloodFill(80, 160, 0);
-  SetFillStyle(kSolidFill, 1);
-  FloodFill(100, 175, 0);
+  SetFillStyle(kSolidFill, kDarkGray);
+  FloodFill(25, 160, kBlack);
+  SetFillStyle(kSolidFill, kLightGray);
+  FloodFill(25, 150, kBlack);
+  FloodFill(50, 150, kBlack);
+  FloodFill(80, 160, kBlack);
+  SetFillStyle(kSolidFill, kBlue);
+  FloodFill(100, 175, kBlack);
 }
 
 namespace {
@@ -55,9 +55,9 @@ void JoinArcEndTo(int x, int y) {
 
 void DrawTowProfile() {
   SetViewPort(PanelX, 80, PanelX + 150, 280, true);
-  SetFillStyle(kSolidFill, 15);
-  SetColor(0);
-  FloodFill(0, 0, 0);
+  SetFillStyle(kSolidFill, kWhite);
+  SetColor(kBlack);
+  FloodFill(0, 0, kBlack);
 
   Line(0, 170, 150, 170);  // waterline
   Arc(88, 131, 195, 220, 81);
@@ -77,13 +77,13 @@ void DrawTowProfile() {
   Arc(110, 90, 247, 270, 97);     // towline
   JoinArcEndTo(110, 165);         // made fast to the towed object
 
-  SetFillStyle(kSolidFill, 7);
-  FloodFill(125, 168, 0);
-  FloodFill(50, 168, 0);
-  FloodFill(50, 143, 0);
-  FloodFill(25, 168, 0);
-  SetFillStyle(kSolidFill, 1);
-  FloodFill(100, 175, 0);
+  SetFillStyle(kSolidFill, kLightGray);
+  FloodFill(125, 168, kBlack);
+  FloodFill(50, 168, kBlack);
+  FloodFill(50, 143, kBlack);
+  FloodFill(25, 168, kBlack);
+  SetFillStyle(kSolidFill, kBlue);
+  FloodFill(100, 175, kBlack);
 }
 
 }  // namespace colreg

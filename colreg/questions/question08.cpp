@@ -12,8 +12,8 @@ using namespace platform;
 
 void DrawQuestion8(int variant) {
   ShowQuestionText(variant);
-  SetColor(15);
-  SetFillStyle(kSolidFill, 5);
+  SetColor(kWhite);
+  SetFillStyle(kSolidFill, kMagenta);
   SignalX = 80;
   SignalY = 50;
   switch (variant) {

@@ -11,7 +11,7 @@ using namespace platform;
 
 void DrawQuestion9(int variant) {
   ShowQuestionText(variant);
-  SetFillStyle(kSolidFill, 5);
+  SetFillStyle(kSolidFill, kMagenta);
   switch (variant) {
     case 1:
       DrawOptionSignals({"-", ".-.", "-..", "....", "--"});

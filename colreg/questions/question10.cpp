@@ -27,21 +27,21 @@ void SetBox(int x, int y) { SetViewPort(x, y, x + 100, y + 100, true); }
 // signals follow in the same box.
 void LeftVessel(bool makingWay) {
   SetBox(LeftBoxX, 135);
-  SetColor(15);
+  SetColor(kWhite);
   if (makingWay) DrawVesselWake();
   Line(40, 55, 40, 20);  // mast
   Line(30, 25, 50, 25);  // yard
 }
 void RightVessel(bool makingWay) {
   SetBox(RightBoxX, RightBoxY);
-  SetColor(15);
+  SetColor(kWhite);
   if (makingWay) DrawVesselWakeMirror();
   Line(60, 55, 60, 20);
   Line(50, 25, 70, 25);
 }
 
 // Small day shapes of the three-quarter views.
-void Ball(int x, int y) { DrawDisc(8, x, y, 4); }
+void Ball(int x, int y) { DrawDisc(kDarkGray, x, y, 4); }
 void ConesTogether(int x, int y) {
   DrawConeUp(x, y, -1);
   DrawConeDown(x, y, -1);
@@ -53,41 +53,41 @@ void BallDiamondBall(int x) {
   DrawConeDown(x, 42, -1);
 }
 void Cylinder() {
-  SetFillStyle(kSolidFill, 8);
+  SetFillStyle(kSolidFill, kDarkGray);
   Bar(70, 27, 65, 37);
 }
 
 // A net streamed from the vessel: two blue lines down to the water with a cyan mesh between.
 void FishingGear(int x, int y, int leftX, int rightX, int seedX, int seedY) {
-  SetColor(1);
+  SetColor(kBlue);
   Line(x, y, leftX, 100);
   Line(x, y, rightX, 100);
-  SetFillStyle(kInterleaveFill, 3);
-  FloodFill(seedX, seedY, 1);
+  SetFillStyle(kInterleaveFill, kCyan);
+  FloodFill(seedX, seedY, kBlue);
 }
 
 // A square sail on the right vessel's mast, yellow edges and white cloth.
 void RightSquareSail() {
-  SetColor(14);
+  SetColor(kYellow);
   Line(73, 27, 47, 27);
   Line(73, 50, 49, 55);
   Ellipse(100, 38, 155, 203, 30, 30);
   Ellipse(100, 38, 162, 201, 55, 45);
-  SetFillStyle(kSolidFill, 15);
-  FloodFill(62, 42, 14);
+  SetFillStyle(kSolidFill, kWhite);
+  FloodFill(62, 42, kYellow);
 }
 
 // The left vessel under sail: a topmast above the mast and a sail set on it.
 void LeftSail() {
   Line(40, 55, 40, 15);
   Line(33, 17, 47, 17);
-  SetColor(14);
+  SetColor(kYellow);
   Line(27, 27, 53, 27);
   Line(29, 50, 51, 55);
   Ellipse(0, 38, 339, 23, 30, 30);
   Ellipse(0, 38, 339, 18, 55, 45);
-  SetFillStyle(kSolidFill, 15);
-  FloodFill(38, 42, 14);
+  SetFillStyle(kSolidFill, kWhite);
+  FloodFill(38, 42, kYellow);
 }
 
 }  // namespace
@@ -97,9 +97,9 @@ void DrawQuestion10(int variant) {
   if (variant < 1 || variant > 10) return;
 
   SetViewPort(0, 35, 450, 235, true);
-  SetColor(15);
-  SetFillStyle(kSolidFill, 3);
-  FloodFill(2, 2, 15);
+  SetColor(kWhite);
+  SetFillStyle(kSolidFill, kCyan);
+  FloodFill(2, 2, kWhite);
 
   // In variant 5 the vessels stand apart: the left one further left, the right one far up.
   LeftBoxX = variant == 5 ? 0 : 20;
@@ -107,7 +107,7 @@ void DrawQuestion10(int variant) {
   RightBoxY = variant == 5 ? 45 : 135;
   SetBox(LeftBoxX, 135);
   DrawPerspectiveVessel();
-  SetColor(15);
+  SetColor(kWhite);
   SetBox(RightBoxX, RightBoxY);
   DrawPerspectiveVesselMirror();
 

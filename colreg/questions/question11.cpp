@@ -21,16 +21,16 @@ void DrawSignalMast(int x, int y) {
 // A vessel constrained by her draught: a cylinder at the yard.
 void DrawCylinderMast(int x, int y) {
   DrawSignalMast(x, y);
-  SetFillStyle(kSolidFill, 8);
+  SetFillStyle(kSolidFill, kDarkGray);
   Bar(x - 8, y - 27, x - 5, y - 17);
 }
 
 // Ball, diamond, ball one under the other, starting with the upper ball's centre.
 void DrawBallDiamondBall(int x, int top) {
-  DrawDisc(8, x, top, 3);
+  DrawDisc(kDarkGray, x, top, 3);
   DrawConeUp(x, top + 4, -1);
   DrawConeDown(x, top + 12, -1);
-  DrawDisc(8, x, top + 16, 3);
+  DrawDisc(kDarkGray, x, top + 16, 3);
 }
 
 // A diamond whose upper apex is at `top`.
@@ -57,7 +57,7 @@ void Frame2() {
   DrawCaption(120, 188, "Ваше судно зеленое !"_cp866, "Your vessel is green"_cp866);
   DrawVessel(kOwnColor, 180, 280 - s, 20, 1);
   OutTextXY(280 - s, 20, "A");
-  SetColor(14);
+  SetColor(kYellow);
   Line(10, 200, 210, 0);
   OutTextXY(30, 185, InLanguage("PK", "RK"));
   DrawVessel(kOtherColor, 55, SceneX + 80, 130 - SceneY, 1);
@@ -80,9 +80,9 @@ void Frame4() {
   DrawVessel(kOtherColor, 0, s + 150, 80, 1);
   Line(s + 138, 73, s + 80, 95);
   Line(s + 138, 87, s + 80, 95);
-  SetFillStyle(kXHatchFill, 7);
-  FloodFill(s + 135, 80, 15);
-  SetColor(8);
+  SetFillStyle(kXHatchFill, kLightGray);
+  FloodFill(s + 135, 80, kWhite);
+  SetColor(kDarkGray);
   DrawSignalMast(s + 150, 80);
   DrawConeDown(s + 158, 58, -1);
   DrawConeUp(s + 158, 58, -1);
@@ -140,12 +140,12 @@ void Frame9() {
   // the side of the obstruction, two diamonds on the side where others may pass.
   const int y = 180 - s;
   DrawVessel(kOwnColor, 90, 230, y, 1);
-  SetColor(15);
+  SetColor(kWhite);
   Line(230, y, 230, y - 33);
   Line(218, y - 29, 242, y - 29);
   DrawBallDiamondBall(230, y - 25);
-  DrawDisc(8, 242, y - 25, 3);
-  DrawDisc(8, 242, y - 17, 3);
+  DrawDisc(kDarkGray, 242, y - 25, 3);
+  DrawDisc(kDarkGray, 242, y - 17, 3);
   DrawDiamond(218, y - 27);
   DrawDiamond(218, y - 17);
 }
@@ -166,34 +166,104 @@ void Frame10() {
 }
 
 // The steered vessel: fast for the first ten steps, then slower.
-constexpr ScenePhase kRule1[] = {{10, 2, 0, 0, 0}, {kLastPhase, 1, 0, 0, 0}};
-constexpr ScenePhase kRule2[] = {{10, 2, 2, 55, 1}, {kLastPhase, 1, 1, 55, 1}};
+constexpr ScenePhase kRule1[] = {
+    {.lastStep = 10, .dx = 2, .dy = 0, .heading = 0, .wake = 0},
+    {.lastStep = kLastPhase, .dx = 1, .dy = 0, .heading = 0, .wake = 0}};
+constexpr ScenePhase kRule2[] = {
+    {.lastStep = 10, .dx = 2, .dy = 2, .heading = 55, .wake = 1},
+    {.lastStep = kLastPhase, .dx = 1, .dy = 1, .heading = 55, .wake = 1}};
 // Turns a little to starboard once clear of the vessel ahead.
-constexpr ScenePhase kRule3[] = {{14, 2, 0, 0, 1}, {kLastPhase, 2, 1, 350, 1}};
-constexpr ScenePhase kRule4[] = {{10, 2, 0, 0, 1}, {kLastPhase, 2, 2, 315, 1}};
-constexpr ScenePhase kRule5[] = {{14, 1, 0, 0, 1}, {kLastPhase, 2, 1, 335, 1}};
+constexpr ScenePhase kRule3[] = {
+    {.lastStep = 14, .dx = 2, .dy = 0, .heading = 0, .wake = 1},
+    {.lastStep = kLastPhase, .dx = 2, .dy = 1, .heading = 350, .wake = 1}};
+constexpr ScenePhase kRule4[] = {
+    {.lastStep = 10, .dx = 2, .dy = 0, .heading = 0, .wake = 1},
+    {.lastStep = kLastPhase, .dx = 2, .dy = 2, .heading = 315, .wake = 1}};
+constexpr ScenePhase kRule5[] = {
+    {.lastStep = 14, .dx = 1, .dy = 0, .heading = 0, .wake = 1},
+    {.lastStep = kLastPhase, .dx = 2, .dy = 1, .heading = 335, .wake = 1}};
 // Both ferries under way for ten steps, then stopped; the own vessel slows down.
-constexpr ScenePhase kRule6[] = {{10, 3, 1, 0, 1}, {kLastPhase, 1, 0, 0, 0}};
+constexpr ScenePhase kRule6[] = {
+    {.lastStep = 10, .dx = 3, .dy = 1, .heading = 0, .wake = 1},
+    {.lastStep = kLastPhase, .dx = 1, .dy = 0, .heading = 0, .wake = 0}};
 // The ferry moves up for ten steps, then stops.
-constexpr ScenePhase kRule7[] = {{10, 0, 1, 0, 1}, {kLastPhase, 0, 0, 0, 0}};
+constexpr ScenePhase kRule7[] = {
+    {.lastStep = 10, .dx = 0, .dy = 1, .heading = 0, .wake = 1},
+    {.lastStep = kLastPhase, .dx = 0, .dy = 0, .heading = 0, .wake = 0}};
 // The own vessel lies stopped for ten steps, then gets under way.
-constexpr ScenePhase kRule8[] = {{10, 0, 0, 90, 0}, {kLastPhase, -1, -2, 90, 1}};
-constexpr ScenePhase kRule9[] = {{10, 0, 0, 0, 0}, {kLastPhase, 2, 0, 0, 1}};
-constexpr ScenePhase kRule10[] = {{10, 0, 1, 0, 0}, {kLastPhase, 2, 1, 0, 1}};
+constexpr ScenePhase kRule8[] = {
+    {.lastStep = 10, .dx = 0, .dy = 0, .heading = 90, .wake = 0},
+    {.lastStep = kLastPhase, .dx = -1, .dy = -2, .heading = 90, .wake = 1}};
+constexpr ScenePhase kRule9[] = {
+    {.lastStep = 10, .dx = 0, .dy = 0, .heading = 0, .wake = 0},
+    {.lastStep = kLastPhase, .dx = 2, .dy = 0, .heading = 0, .wake = 1}};
+constexpr ScenePhase kRule10[] = {
+    {.lastStep = 10, .dx = 0, .dy = 1, .heading = 0, .wake = 0},
+    {.lastStep = kLastPhase, .dx = 2, .dy = 1, .heading = 0, .wake = 1}};
 
 // Every variant plays in the channel area on the left of the question text.
 constexpr Scene kScenes[11] = {
     {},
-    {0, 60, 300, 260, 100, 1, 0, 0, 0, 0, Frame1, kRule1},
-    {0, 60, 300, 260, 50, 2, 0, 0, 55, 1, Frame2, kRule2},
-    {0, 60, 300, 260, 50, 3, 0, 0, 0, 1, Frame3, kRule3},
-    {0, 60, 300, 260, 50, 4, 0, 0, 0, 1, Frame4, kRule4},
-    {0, 60, 300, 260, 50, 5, 0, 0, 0, 1, Frame5, kRule5},
-    {0, 60, 300, 260, 50, 6, 0, 0, 0, 1, Frame6, kRule6},
-    {0, 60, 300, 260, 50, 7, 0, 0, 0, 1, Frame7, kRule7},
-    {0, 60, 300, 260, 50, 8, 0, 0, 90, 0, Frame8, kRule8},
-    {0, 60, 300, 260, 50, 9, 0, 0, 0, 0, Frame9, kRule9},
-    {0, 60, 300, 260, 50, 0, 0, 1, 0, 0, Frame10, kRule10},
+    {.area = kLeftOfText,
+     .stepLimit = 100,
+     .background = kChannel,
+     .start = {.x = 0, .y = 0, .heading = 0, .wake = 0},
+     .drawFrame = Frame1,
+     .rule = kRule1},
+    {.area = kLeftOfText,
+     .stepLimit = 50,
+     .background = kChannel,
+     .start = {.x = 0, .y = 0, .heading = 55, .wake = 1},
+     .drawFrame = Frame2,
+     .rule = kRule2},
+    {.area = kLeftOfText,
+     .stepLimit = 50,
+     .background = kDividedChannel,
+     .start = {.x = 0, .y = 0, .heading = 0, .wake = 1},
+     .drawFrame = Frame3,
+     .rule = kRule3},
+    {.area = kLeftOfText,
+     .stepLimit = 50,
+     .background = kDividedChannel,
+     .start = {.x = 0, .y = 0, .heading = 0, .wake = 1},
+     .drawFrame = Frame4,
+     .rule = kRule4},
+    {.area = kLeftOfText,
+     .stepLimit = 50,
+     .background = kNarrows,
+     .start = {.x = 0, .y = 0, .heading = 0, .wake = 1},
+     .drawFrame = Frame5,
+     .rule = kRule5},
+    {.area = kLeftOfText,
+     .stepLimit = 50,
+     .background = kCrossing,
+     .start = {.x = 0, .y = 0, .heading = 0, .wake = 1},
+     .drawFrame = Frame6,
+     .rule = kRule6},
+    {.area = kLeftOfText,
+     .stepLimit = 50,
+     .background = kChannel,
+     .start = {.x = 0, .y = 0, .heading = 0, .wake = 1},
+     .drawFrame = Frame7,
+     .rule = kRule7},
+    {.area = kLeftOfText,
+     .stepLimit = 50,
+     .background = kWindAndCurrent,
+     .start = {.x = 0, .y = 0, .heading = 90, .wake = 0},
+     .drawFrame = Frame8,
+     .rule = kRule8},
+    {.area = kLeftOfText,
+     .stepLimit = 50,
+     .background = kSideChannel,
+     .start = {.x = 0, .y = 0, .heading = 0, .wake = 0},
+     .drawFrame = Frame9,
+     .rule = kRule9},
+    {.area = kLeftOfText,
+     .stepLimit = 50,
+     .background = kChannel,
+     .start = {.x = 0, .y = 1, .heading = 0, .wake = 0},
+     .drawFrame = Frame10,
+     .rule = kRule10},
 };
 
 }  // namespace

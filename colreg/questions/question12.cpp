@@ -31,7 +31,7 @@ void Frame2() {
   DrawCaption(450, 8, " Ваше судно зеленое   !"_cp866, "Your vessel is green"_cp866);
   DrawVessel(kOtherColor, 180, 300 - 3 * s, 12, 1);
   DrawVessel(kOwnColor, SceneHeading, SceneX, SceneY, SceneWake);
-  SetColor(15);
+  SetColor(kWhite);
   Line(SceneX, SceneY, SceneX + 89, SceneY - 16);
   Line(SceneX, SceneY, SceneX + 87, SceneY - 23);
   OutTextXY(SceneX + 100, SceneY - 34, "     o");
@@ -122,30 +122,103 @@ void Frame10() {
   DrawVessel(kOwnColor, SceneHeading, SceneX + 80, SceneY, SceneWake);
 }
 
-constexpr ScenePhase kRule1[] = {{10, 3, 0, 0, 1}, {kLastPhase, 1, 0, 0, -1}};
-constexpr ScenePhase kRule2[] = {{kLastPhase, 3, 0, 0, 1}};
-constexpr ScenePhase kRule3[] = {{10, 5, 0, 0, 1}, {40, 5, -1, 15, 1}, {kLastPhase, 5, 0, 0, 1}};
-constexpr ScenePhase kRule4[] = {{10, 0, -3, 90, 1}, {kLastPhase, 3, -2, 30, 1}};
-constexpr ScenePhase kRule5[] = {{10, 5, 0, 0, 1}, {kLastPhase, 2, 0, 0, -1}};
+constexpr ScenePhase kRule1[] = {
+    {.lastStep = 10, .dx = 3, .dy = 0, .heading = 0, .wake = 1},
+    {.lastStep = kLastPhase, .dx = 1, .dy = 0, .heading = 0, .wake = -1}};
+constexpr ScenePhase kRule2[] = {
+    {.lastStep = kLastPhase, .dx = 3, .dy = 0, .heading = 0, .wake = 1}};
+constexpr ScenePhase kRule3[] = {
+    {.lastStep = 10, .dx = 5, .dy = 0, .heading = 0, .wake = 1},
+    {.lastStep = 40, .dx = 5, .dy = -1, .heading = 15, .wake = 1},
+    {.lastStep = kLastPhase, .dx = 5, .dy = 0, .heading = 0, .wake = 1}};
+constexpr ScenePhase kRule4[] = {
+    {.lastStep = 10, .dx = 0, .dy = -3, .heading = 90, .wake = 1},
+    {.lastStep = kLastPhase, .dx = 3, .dy = -2, .heading = 30, .wake = 1}};
+constexpr ScenePhase kRule5[] = {
+    {.lastStep = 10, .dx = 5, .dy = 0, .heading = 0, .wake = 1},
+    {.lastStep = kLastPhase, .dx = 2, .dy = 0, .heading = 0, .wake = -1}};
 // The turn to starboard ends before the own vessel reaches the distance label below her track.
-constexpr ScenePhase kRule6[] = {{10, 4, 0, 0, 1}, {28, 4, 1, 345, 1}, {kLastPhase, 4, 0, 0, 1}};
-constexpr ScenePhase kRule7[] = {{10, 3, 0, 0, 1}, {30, 3, 1, 345, 1}, {kLastPhase, 3, 0, 0, 1}};
-constexpr ScenePhase kRule8[] = {{10, 2, 0, 0, 1}, {20, 2, 1, 330, 1}, {kLastPhase, 1, 0, 0, -1}};
-constexpr ScenePhase kRule9[] = {{kLastPhase, 3, 0, 0, 1}};
-constexpr ScenePhase kRule10[] = {{10, 4, 0, 0, 1}, {35, 4, 1, 345, 1}, {kLastPhase, 4, 0, 0, 1}};
+constexpr ScenePhase kRule6[] = {
+    {.lastStep = 10, .dx = 4, .dy = 0, .heading = 0, .wake = 1},
+    {.lastStep = 28, .dx = 4, .dy = 1, .heading = 345, .wake = 1},
+    {.lastStep = kLastPhase, .dx = 4, .dy = 0, .heading = 0, .wake = 1}};
+constexpr ScenePhase kRule7[] = {
+    {.lastStep = 10, .dx = 3, .dy = 0, .heading = 0, .wake = 1},
+    {.lastStep = 30, .dx = 3, .dy = 1, .heading = 345, .wake = 1},
+    {.lastStep = kLastPhase, .dx = 3, .dy = 0, .heading = 0, .wake = 1}};
+constexpr ScenePhase kRule8[] = {
+    {.lastStep = 10, .dx = 2, .dy = 0, .heading = 0, .wake = 1},
+    {.lastStep = 20, .dx = 2, .dy = 1, .heading = 330, .wake = 1},
+    {.lastStep = kLastPhase, .dx = 1, .dy = 0, .heading = 0, .wake = -1}};
+constexpr ScenePhase kRule9[] = {
+    {.lastStep = kLastPhase, .dx = 3, .dy = 0, .heading = 0, .wake = 1}};
+constexpr ScenePhase kRule10[] = {
+    {.lastStep = 10, .dx = 4, .dy = 0, .heading = 0, .wake = 1},
+    {.lastStep = 35, .dx = 4, .dy = 1, .heading = 345, .wake = 1},
+    {.lastStep = kLastPhase, .dx = 4, .dy = 0, .heading = 0, .wake = 1}};
 
 constexpr Scene kScenes[11] = {
     {},
-    {0, 60, 300, 260, 50, kOpenSea, 30, 150, 0, 1, Frame1, kRule1},
-    {0, 60, 639, 160, 50, kOpenSea, 50, 55, 0, 1, Frame2, kRule2},
-    {0, 30, 639, 130, 50, kOpenSea, 30, 50, 0, 1, Frame3, kRule3},
-    {0, 60, 300, 260, 50, kOpenSea, 130, 180, 90, 1, Frame4, kRule4},
-    {0, 60, 639, 160, 50, kOpenSea, 40, 75, 0, 1, Frame5, kRule5},
-    {0, 60, 639, 160, 50, kOpenSea, 60, 50, 0, 1, Frame6, kRule6},
-    {0, 50, 639, 150, 50, kOpenSea, 80, 70, 0, 1, Frame7, kRule7},
-    {0, 60, 639, 160, 50, kOpenSea, 80, 80, 0, 1, Frame8, kRule8},
-    {0, 60, 300, 260, 50, kOpenSea, 30, 150, 0, 1, Frame9, kRule9},
-    {0, 60, 639, 160, 50, kOpenSea, 0, 38, 0, 1, Frame10, kRule10},
+    {.area = kLeftOfText,
+     .stepLimit = 50,
+     .background = kOpenSea,
+     .start = {.x = 30, .y = 150, .heading = 0, .wake = 1},
+     .drawFrame = Frame1,
+     .rule = kRule1},
+    {.area = kAcrossTheScreen,
+     .stepLimit = 50,
+     .background = kOpenSea,
+     .start = {.x = 50, .y = 55, .heading = 0, .wake = 1},
+     .drawFrame = Frame2,
+     .rule = kRule2},
+    {.area = {.x1 = 0, .y1 = 30, .x2 = 639, .y2 = 130},
+     .stepLimit = 50,
+     .background = kOpenSea,
+     .start = {.x = 30, .y = 50, .heading = 0, .wake = 1},
+     .drawFrame = Frame3,
+     .rule = kRule3},
+    {.area = kLeftOfText,
+     .stepLimit = 50,
+     .background = kOpenSea,
+     .start = {.x = 130, .y = 180, .heading = 90, .wake = 1},
+     .drawFrame = Frame4,
+     .rule = kRule4},
+    {.area = kAcrossTheScreen,
+     .stepLimit = 50,
+     .background = kOpenSea,
+     .start = {.x = 40, .y = 75, .heading = 0, .wake = 1},
+     .drawFrame = Frame5,
+     .rule = kRule5},
+    {.area = kAcrossTheScreen,
+     .stepLimit = 50,
+     .background = kOpenSea,
+     .start = {.x = 60, .y = 50, .heading = 0, .wake = 1},
+     .drawFrame = Frame6,
+     .rule = kRule6},
+    {.area = {.x1 = 0, .y1 = 50, .x2 = 639, .y2 = 150},
+     .stepLimit = 50,
+     .background = kOpenSea,
+     .start = {.x = 80, .y = 70, .heading = 0, .wake = 1},
+     .drawFrame = Frame7,
+     .rule = kRule7},
+    {.area = kAcrossTheScreen,
+     .stepLimit = 50,
+     .background = kOpenSea,
+     .start = {.x = 80, .y = 80, .heading = 0, .wake = 1},
+     .drawFrame = Frame8,
+     .rule = kRule8},
+    {.area = kLeftOfText,
+     .stepLimit = 50,
+     .background = kOpenSea,
+     .start = {.x = 30, .y = 150, .heading = 0, .wake = 1},
+     .drawFrame = Frame9,
+     .rule = kRule9},
+    {.area = kAcrossTheScreen,
+     .stepLimit = 50,
+     .background = kOpenSea,
+     .start = {.x = 0, .y = 38, .heading = 0, .wake = 1},
+     .drawFrame = Frame10,
+     .rule = kRule10},
 };
 
 }  // namespace

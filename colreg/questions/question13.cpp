@@ -1,6 +1,7 @@
 // Question 13: sound and light signals of manoeuvring and in restricted visibility. Some variants
 // show the signals beside their options, some an encounter that the review plays on.
 #include "colreg/questions/encounters.h"
+#include "colreg/questions/primitives.h"
 #include "colreg/questions/question_text.h"
 #include "colreg/questions/questions.h"
 #include "colreg/questions/signal_rows.h"
@@ -16,7 +17,7 @@ namespace {
 // The fog signals of options 1 to 4.
 void DrawFogSignalOptions() {
   constexpr std::string_view kSignals[4] = {"-..", "-...", "-", "--"};
-  SetFillStyle(kSolidFill, 5);
+  SetFillStyle(kSolidFill, kMagenta);
   DrawOptionSignals(kSignals);
 }
 
@@ -71,15 +72,43 @@ void Frame10() {
   DrawOwnVesselA();
 }
 
-constexpr ScenePhase kRule3[] = {{14, 2, 0, 0, 1}, {kLastPhase, 2, 1, 330, 1}};
-constexpr ScenePhase kRule4[] = {{10, 2, 0, 0, 1}, {kLastPhase, 1, 0, 0, 1}};
-constexpr ScenePhase kRule9[] = {{15, 0, -1, 90, 1}, {kLastPhase, 2, 1, 330, 1}};
-constexpr ScenePhase kRule10[] = {{10, 2, 0, 0, 1}, {kLastPhase, 1, 0, 0, -1}};
+constexpr ScenePhase kRule3[] = {
+    {.lastStep = 14, .dx = 2, .dy = 0, .heading = 0, .wake = 1},
+    {.lastStep = kLastPhase, .dx = 2, .dy = 1, .heading = 330, .wake = 1}};
+constexpr ScenePhase kRule4[] = {
+    {.lastStep = 10, .dx = 2, .dy = 0, .heading = 0, .wake = 1},
+    {.lastStep = kLastPhase, .dx = 1, .dy = 0, .heading = 0, .wake = 1}};
+constexpr ScenePhase kRule9[] = {
+    {.lastStep = 15, .dx = 0, .dy = -1, .heading = 90, .wake = 1},
+    {.lastStep = kLastPhase, .dx = 2, .dy = 1, .heading = 330, .wake = 1}};
+constexpr ScenePhase kRule10[] = {
+    {.lastStep = 10, .dx = 2, .dy = 0, .heading = 0, .wake = 1},
+    {.lastStep = kLastPhase, .dx = 1, .dy = 0, .heading = 0, .wake = -1}};
 
-constexpr Scene kScene3 = {0, 60, 300, 260, 50, kOpenSea, 20, 150, 0, 1, Frame3, kRule3};
-constexpr Scene kScene4 = {0, 60, 300, 260, 50, 7, 30, 80, 0, 1, Frame4, kRule4};
-constexpr Scene kScene9 = {0, 60, 300, 260, 50, kOpenSea, 200, 130, 90, 1, Frame9, kRule9};
-constexpr Scene kScene10 = {0, 60, 300, 260, 30, kOpenSea, 30, 100, 0, 1, Frame10, kRule10};
+constexpr Scene kScene3 = {.area = kLeftOfText,
+                           .stepLimit = 50,
+                           .background = kOpenSea,
+                           .start = {.x = 20, .y = 150, .heading = 0, .wake = 1},
+                           .drawFrame = Frame3,
+                           .rule = kRule3};
+constexpr Scene kScene4 = {.area = kLeftOfText,
+                           .stepLimit = 50,
+                           .background = kChannel,
+                           .start = {.x = 30, .y = 80, .heading = 0, .wake = 1},
+                           .drawFrame = Frame4,
+                           .rule = kRule4};
+constexpr Scene kScene9 = {.area = kLeftOfText,
+                           .stepLimit = 50,
+                           .background = kOpenSea,
+                           .start = {.x = 200, .y = 130, .heading = 90, .wake = 1},
+                           .drawFrame = Frame9,
+                           .rule = kRule9};
+constexpr Scene kScene10 = {.area = kLeftOfText,
+                            .stepLimit = 30,
+                            .background = kOpenSea,
+                            .start = {.x = 30, .y = 100, .heading = 0, .wake = 1},
+                            .drawFrame = Frame10,
+                            .rule = kRule10};
 
 }  // namespace
 

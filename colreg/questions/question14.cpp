@@ -17,26 +17,58 @@ namespace {
 
 // One radar picture: the echo (its bearing, its motion each revolution, where it starts), the
 // range ring through it, the bearing line and the distance.
+struct RadarEcho {
+  int16_t bearing, dx, dy, x, y;  // as DrawRadarScreen takes them
+};
 struct RadarPicture {
-  int16_t bearing, dx, dy, x, y;
-  int16_t ring;
-  int16_t lineX, lineY;
-  std::string_view russian, english;
+  RadarEcho echo;
+  int16_t ring;       // radius of the range ring; 0 for no picture
+  PointType lineEnd;  // the far end of the bearing line from the centre
+  struct {
+    std::string_view russian, english;
+  } distance;
 };
 
-// Variant 3 has no picture (ring 0).
+// Variant 3 has no picture.
 constexpr RadarPicture kPictures[11] = {
     {},
-    {45, -1, 1, 200, 50, 80, 210, 40, "Д = 1 мили"_cp866, "D = 1 mile"},
-    {135, 1, 1, 100, 50, 80, 90, 40, "Д = 1 мили"_cp866, "D = 1 mile"},
+    {.echo = {.bearing = 45, .dx = -1, .dy = 1, .x = 200, .y = 50},
+     .ring = 80,
+     .lineEnd = {.x = 210, .y = 40},
+     .distance = {.russian = "Д = 1 мили"_cp866, .english = "D = 1 mile"}},
+    {.echo = {.bearing = 135, .dx = 1, .dy = 1, .x = 100, .y = 50},
+     .ring = 80,
+     .lineEnd = {.x = 90, .y = 40},
+     .distance = {.russian = "Д = 1 мили"_cp866, .english = "D = 1 mile"}},
     {},
-    {75, -1, 3, 170, 40, 80, 175, 27, "Д = 2 мили"_cp866, "D = 2 mile"},
-    {315, -1, -1, 200, 150, 80, 210, 160, "Д = 2 мили"_cp866, "D = 2 mile"},
-    {180, 1, 0, 80, 100, 70, 50, 100, "Д = 2 мили"_cp866, "D = 2 mile"},
-    {225, 1, -1, 100, 150, 80, 90, 160, "Д = 2 мили"_cp866, "D = 2 mile"},
-    {335, -2, -1, 225, 120, 80, 243, 125, "Д = 1 мили"_cp866, "D = 1 mile"},
-    {0, 0, 0, 220, 100, 70, 250, 100, "Д = 5 каб "_cp866, "D = 5 kbt "},
-    {90, 0, 1, 150, 30, 90, 150, 23, "Д = 1 мили"_cp866, "D = 1 mile"},
+    {.echo = {.bearing = 75, .dx = -1, .dy = 3, .x = 170, .y = 40},
+     .ring = 80,
+     .lineEnd = {.x = 175, .y = 27},
+     .distance = {.russian = "Д = 2 мили"_cp866, .english = "D = 2 mile"}},
+    {.echo = {.bearing = 315, .dx = -1, .dy = -1, .x = 200, .y = 150},
+     .ring = 80,
+     .lineEnd = {.x = 210, .y = 160},
+     .distance = {.russian = "Д = 2 мили"_cp866, .english = "D = 2 mile"}},
+    {.echo = {.bearing = 180, .dx = 1, .dy = 0, .x = 80, .y = 100},
+     .ring = 70,
+     .lineEnd = {.x = 50, .y = 100},
+     .distance = {.russian = "Д = 2 мили"_cp866, .english = "D = 2 mile"}},
+    {.echo = {.bearing = 225, .dx = 1, .dy = -1, .x = 100, .y = 150},
+     .ring = 80,
+     .lineEnd = {.x = 90, .y = 160},
+     .distance = {.russian = "Д = 2 мили"_cp866, .english = "D = 2 mile"}},
+    {.echo = {.bearing = 335, .dx = -2, .dy = -1, .x = 225, .y = 120},
+     .ring = 80,
+     .lineEnd = {.x = 243, .y = 125},
+     .distance = {.russian = "Д = 1 мили"_cp866, .english = "D = 1 mile"}},
+    {.echo = {.bearing = 0, .dx = 0, .dy = 0, .x = 220, .y = 100},
+     .ring = 70,
+     .lineEnd = {.x = 250, .y = 100},
+     .distance = {.russian = "Д = 5 каб "_cp866, .english = "D = 5 kbt "}},
+    {.echo = {.bearing = 90, .dx = 0, .dy = 1, .x = 150, .y = 30},
+     .ring = 90,
+     .lineEnd = {.x = 150, .y = 23},
+     .distance = {.russian = "Д = 1 мили"_cp866, .english = "D = 1 mile"}},
 };
 
 }  // namespace
@@ -50,10 +82,10 @@ void DrawQuestion14(int variant) {
   if (InReview()) ShowAnswerPair();
   const RadarPicture& p = kPictures[variant];
   if (p.ring == 0) return;
-  DrawRadarScreen(p.bearing, p.dx, p.dy, p.x, p.y);
+  DrawRadarScreen(p.echo.bearing, p.echo.dx, p.echo.dy, p.echo.x, p.echo.y);
   Circle(150, 100, p.ring);
-  Line(150, 100, p.lineX, p.lineY);
-  OutTextXY(220, 180, InLanguage(p.russian, p.english));
+  Line(150, 100, p.lineEnd.x, p.lineEnd.y);
+  OutTextXY(220, 180, InLanguage(p.distance.russian, p.distance.english));
 }
 
 }  // namespace colreg

@@ -16,8 +16,8 @@ namespace colreg {
 
 using common::AtLineEnd;
 using common::AtTextEnd;
-using common::PeekChar;
 using common::SkipBlanks;
+using common::SkipLineEnd;
 
 using namespace platform;
 
@@ -34,16 +34,6 @@ constexpr int kMaxOptions = 9;
 constexpr int kFirstLineIndent = 19;  // line 1 is drawn from x 20, the others from x 1
 
 std::FILE* File;
-
-// One line end of any of the three kinds.
-void SkipLineEnd() {
-  const int c = std::getc(File);
-  if (c == '\r') {
-    if (PeekChar(File) == '\n') std::getc(File);
-  } else if (c != '\n' && c != EOF) {
-    std::ungetc(c, File);
-  }
-}
 
 void FindBlock() {
   int dollars = 0;
@@ -66,20 +56,20 @@ bool OnBothPages() { return CurrentQuestion >= 11 && CurrentQuestion <= 13; }
 }  // namespace
 
 void ClearQuestionArea() {
-  SetColor(15);
+  SetColor(kWhite);
   SetViewPort(0, 0, 639, 262, true);
   ClearViewPort();
-  SetFillStyle(kSolidFill, 7);
-  FloodFill(0, 0, 15);
+  SetFillStyle(kSolidFill, kLightGray);
+  FloodFill(0, 0, kWhite);
   Rectangle(1, 1, 638, 261);
-  SetColor(5);
+  SetColor(kMagenta);
   SetViewPort(0, 0, 639, 280, true);
 }
 
 void ClearPictureArea() {
   SetViewPort(0, 62, 639, 262, true);
-  SetFillStyle(kSolidFill, 0);
-  SetColor(15);
+  SetFillStyle(kSolidFill, kBlack);
+  SetColor(kWhite);
   ClearViewPort();
   SetViewPort(0, 0, 639, 280, true);
 }
@@ -114,7 +104,7 @@ void ShowQuestionText(int variant) {
       // A marker past the cut is not shown, so it opens no option; a tenth marker has no entry
       // left and is drawn as a blank like the others.
       if (c == '@' && column <= kLineChars) {
-        SetColor(15);
+        SetColor(kWhite);
         if (OptionCount < kMaxOptions) {
           ++OptionCount;
           OptionX[OptionCount] = static_cast<uint16_t>(n == 1 ? x + kFirstLineIndent : x);
@@ -124,7 +114,7 @@ void ShowQuestionText(int variant) {
       }
       if (column <= kLineChars) line[column - 1] = static_cast<char>(c);
     }
-    SkipLineEnd();
+    SkipLineEnd(File);
     CheckRead(variant);
 
     const std::string_view text(line, sizeof line);

@@ -22,11 +22,11 @@ void DrawSweepLine(int a) {
 
 void DrawRadarScreen(int bearing, int dx, int dy, int x, int y) {
   SetViewPort(0, 40, 300, 240, true);
-  SetColor(15);
+  SetColor(kWhite);
   Circle(kCentreX, kCentreY, 100);
-  SetFillStyle(kSolidFill, 1);
-  FloodFill(kCentreX, kCentreY, 15);
-  SetFillStyle(kSolidFill, 3);
+  SetFillStyle(kSolidFill, kBlue);
+  FloodFill(kCentreX, kCentreY, kWhite);
+  SetFillStyle(kSolidFill, kCyan);
   if (!InReview()) {
     FillEllipse(x, y, 4, 2);
     Line(kCentreX, kCentreY, kCentreX, 22);
@@ -42,9 +42,9 @@ void DrawRadarScreen(int bearing, int dx, int dy, int x, int y) {
       for (int a = 0; a < 360; ++a) {
         if (KeyPressed()) break;
         if (shown >= 0 && shown != kHeadingMarker) {
-          SetColor(1);
+          SetColor(kBlue);
           DrawSweepLine(shown);
-          SetColor(15);
+          SetColor(kWhite);
         }
         DrawSweepLine(a);
         if (a == bearing) FillEllipse(x + ex, y + ey, 4, 2);
@@ -55,7 +55,7 @@ void DrawRadarScreen(int bearing, int dx, int dy, int x, int y) {
     }
   }
   // The key that stopped the sweep is the review's own: it stays waiting.
-  SetColor(14);
+  SetColor(kYellow);
 }
 
 }  // namespace colreg

@@ -23,7 +23,7 @@ void DrawShipSymbol(int heading, int x, int y, int wake) {
   const int h = heading;
   ArcCoordsType arc{};
 
-  SetColor(3);
+  SetColor(kCyan);
   Arc(x, y, WrapAngle(h - 40), WrapAngle(h + 40), 15);
   GetArcCoords(arc);
   const PointType bowStart{arc.xstart, arc.ystart};
@@ -38,7 +38,7 @@ void DrawShipSymbol(int heading, int x, int y, int wake) {
   GetArcCoords(arc);
   const PointType tip{arc.xstart, arc.ystart};
 
-  SetColor(15);
+  SetColor(kWhite);
   if (wake > 0) {
     SetLineStyle(kDottedLine, 0, kThickWidth);
     Arc(x, y, WrapAngle(h + 160), WrapAngle(h - 160), 20);

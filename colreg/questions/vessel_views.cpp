@@ -44,7 +44,7 @@ void DrawStern() {
 
 // The hull outline is white; the grey fill is seeded on both sides of the stern line.
 void FillHull() {
-  SetFillStyle(kSolidFill, 7);
+  SetFillStyle(kSolidFill, kLightGray);
   MirFill(20, 81, 15);
   MirFill(32, 81, 15);
   MirFill(20, 79, 15);
@@ -56,7 +56,7 @@ void DrawPerspective() {
   MirEllipse(-12, -6, 295, 343, 95, 100);
   MirEllipse(148, 150, 115, 150, 160, 140);  // the port side
   FillHull();
-  SetColor(8);
+  SetColor(kDarkGray);
   MirRectangle(20, 60, 45, 69);  // deckhouse
   MirLine(20, 60, 38, 45);
   MirLine(45, 69, 63, 55);
@@ -69,7 +69,7 @@ void DrawPerspective() {
 }
 
 void DrawTowed() {
-  SetColor(15);
+  SetColor(kWhite);
   MirLine(10, 80, 30, 80);
   MirLine(40, 58, 40, 20);  // mast
   MirLine(30, 25, 50, 25);  // yard

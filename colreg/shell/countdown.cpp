@@ -30,7 +30,7 @@ bool TickCountdown() {
   bool running = true;
   if (SecondsLeft < 0) {
     SetViewPort(300, 265, 500, 275, true);
-    SetColor(14);
+    SetColor(kYellow);
     OutTextXY(2, 2, Language == 'R' ? "ВРЕМЯ ВЫШЛО"_cp866 : "TIME OFF"_cp866);
     running = false;
   } else {

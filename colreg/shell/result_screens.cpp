@@ -23,7 +23,7 @@ void WaitForKeyFour() {
 void ShowPassed() {
   ClearDevice();
   ClearQuestionArea();
-  SetColor(15);
+  SetColor(kWhite);
   SetTextStyle(kTriplexFont, kHorizDir, 0);
   OutTextXY(5, 150,
             Language == 'R' ? "          ОТЛИЧНО !!!"_cp866 : "        TEST VERY WELL !!!"_cp866);
@@ -35,7 +35,7 @@ void ShowWrongQuestions() {
   SetViewPort(0, 280, 200, 300, true);
   ClearViewPort();
   SetViewPort(0, 280, 639, 320, true);
-  SetColor(14);
+  SetColor(kYellow);
   OutTextXY(15, 8, Language == 'R' ? "Неверные ответы:"_cp866 : "WRONG ANSWERS :"_cp866);
   Rectangle(150, 3, 158, 18);
   OutTextXY(215, 28, "1  2  3  4  5  6  7  8  9 10 11 12 13 14 ");

@@ -24,7 +24,7 @@ void DrawReviewHelpBar() {
   OpenHelpBand();
   OutTextXY(200, 8, russian ? "НАЖМИТЕ ЛЮБУЮ КЛАВИШУ. "_cp866 : "PRESS ANY KEY. "_cp866);
   OutTextXY(450, 8, russian ? "Esc  - выход."_cp866 : "Esc  - exit."_cp866);
-  SetColor(8);
+  SetColor(kDarkGray);
   OutTextXY(50, 8, russian ? "КОНТРОЛЬ !"_cp866 : "CONTROL !!! "_cp866);
   SetViewPort(0, 0, 639, 320, true);
 }
@@ -34,9 +34,9 @@ void ShowAnswerPair() {
   const int v = TicketTable[CurrentQuestion][TicketColumn];
   SetViewPort(0, 262, 639, 280, true);
   ClearViewPort();
-  SetColor(15);
-  SetFillStyle(kSolidFill, 13);
-  FloodFill(0, 0, 15);
+  SetColor(kWhite);
+  SetFillStyle(kSolidFill, kLightMagenta);
+  FloodFill(0, 0, kWhite);
   SetViewPort(0, 262, 165, 280, true);
   common::OutCaptionAndAnswer(53, 6, russian ? "ВАШ ОТВЕТ - "_cp866 : "YOUR answer: "_cp866,
                               Answers[CurrentQuestion]);
@@ -54,7 +54,7 @@ void RunReview() {
 
   // The candidate's answers in yellow in the answer row, on both pages like the strip below
   // them, so that the moving pictures do not make them flicker.
-  SetColor(14);
+  SetColor(kYellow);
   for (int page : {1, 0}) {
     SetActivePage(page);
     for (int q = FirstQuestion; q <= LastQuestion; ++q) ShowAnswerInRow(q);

@@ -72,10 +72,10 @@ void RunLanguageAndSettings() {
   ChooseLanguage();
 
   CloseGraph();
-  TextColor(3);
+  TextColor(kCyan);
   GotoXY(1, 10);
   Write(" REZUME:         Enter - Enter             Seek - SPACE");
-  TextColor(15);
+  TextColor(kWhite);
 
   GotoXY(1, 1);
   Write("   TIME FOR EXAMEN : ");

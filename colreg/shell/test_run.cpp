@@ -25,7 +25,7 @@ constexpr int kNoMarkerBoxY = 0;
 
 void DrawAnswerRow() {
   const bool russian = Language == 'R';
-  SetColor(14);
+  SetColor(kYellow);
   SetViewPort(0, 280, 639, 320, true);
   OutTextXY(15, 8, russian ? "    Ваши ответы:"_cp866 : " Your answers  :"_cp866);
   OutTextXY(15, 28, russian ? "Вопросы :"_cp866 : "Questions:"_cp866);
@@ -53,9 +53,9 @@ bool IsArrow(char scan) {
 void OpenHelpBand() {
   SetViewPort(0, 320, 639, 339, true);
   ClearViewPort();
-  SetFillStyle(kSolidFill, 13);
-  FloodFill(0, 0, 15);
-  SetColor(15);
+  SetFillStyle(kSolidFill, kLightMagenta);
+  FloodFill(0, 0, kWhite);
+  SetColor(kWhite);
   Rectangle(0, 0, 630, 19);
 }
 
@@ -87,7 +87,7 @@ void SelectAnswer() {
       break;
     int x = 0, y = 0;
     BoxCorner(x, y);
-    common::DrawHighlightBox(x, y, x + 25, y + 16, x + 2, y + 2, 3);
+    common::DrawHighlightBox(x, y, x + 25, y + 16, x + 2, y + 2, kCyan);
 
     WaitKeyTimed();
     if (LastKey == static_cast<char>(kKeyEsc)) armed = true;
@@ -116,7 +116,7 @@ void SelectAnswer() {
     }
   }
 
-  SetColor(15);
+  SetColor(kWhite);
   Answers[CurrentQuestion] = SelectedAnswer;
   ShowAnswerInRow(CurrentQuestion);
 }
@@ -129,7 +129,7 @@ void RunTest() {
     SetActivePage(page);
     ClearDevice();
     DrawTestHelpBar();
-    SetColor(15);
+    SetColor(kWhite);
     OutTextXY(452, 267, Language == 'R' ? "ТАЙМЕР:"_cp866 : "TIMER: "_cp866);
   }
 

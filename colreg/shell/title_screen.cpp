@@ -20,7 +20,7 @@ constexpr int kCornerRadius = 7;
 // The edges join the arcs' own end points, so the outline is closed and the fill cannot leak
 // into the blue band.
 void DrawEmblem() {
-  SetColor(15);
+  SetColor(kWhite);
   ArcCoordsType top{};
   ArcCoordsType bottom{};
   Arc(75, 13, 90, 180, kCornerRadius);
@@ -32,10 +32,10 @@ void DrawEmblem() {
   Line(bottom.xend, bottom.yend, 171, bottom.yend);        // lower edge
   Line(171, top.ystart, 146, 27);                          // swallow tail
   Line(146, 27, 171, bottom.yend);
-  SetFillStyle(kSolidFill, 15);
-  FloodFill(100, 27, 15);
+  SetFillStyle(kSolidFill, kWhite);
+  FloodFill(100, 27, kWhite);
 
-  SetColor(1);
+  SetColor(kBlue);
   Circle(104, 27, 13);
   Line(104, 10, 104, 44);
   Line(86, 27, 122, 27);
@@ -45,7 +45,7 @@ void DrawEmblem() {
   Line(126, 20, 138, 20);
   Line(126, 27, 140, 27);
   Line(126, 34, 138, 34);
-  SetColor(15);
+  SetColor(kWhite);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void DrawTitleScreen() {
                                            "КАФЕДРА СУДОВОЖДЕНИЯ"_cp866, "ТРЕНАЖЕРНЫЙ КЛАСС"_cp866};
   common::DrawTitleFrame(kBanner, DrawEmblem);
 
-  SetColor(6);
+  SetColor(kBrown);
   SetTextStyle(kTriplexFont, kHorizDir, 0);
   OutTextXY(5, 150,
             russian ? "          ТЕСТ по МППСС-72"_cp866 : "          TEST in IRPCS-72"_cp866);
@@ -88,7 +88,7 @@ void DrawTitleScreen() {
 void ShowTitleScreen() {
   DrawTitleScreen();
   MenuChoice = common::RunMenuBar();
-  SetBkColor(0);  // the screens that follow draw on black
+  SetBkColor(kBlack);  // the screens that follow draw on black
 }
 
 }  // namespace colreg

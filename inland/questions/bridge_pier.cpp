@@ -20,47 +20,48 @@ constexpr PointType kTruss[] = {{0, 40},   {20, 80},  {40, 40},  {60, 80}, {80, 
 // outlines of its neighbours.
 void DrawPierLight(int x, int y) {
   Circle(x, y, 10);
-  SetFillStyle(kSolidFill, 2);
-  FloodFill(x, y, 15);
+  SetFillStyle(kSolidFill, kGreen);
+  FloodFill(x, y, kWhite);
 }
 
 }  // namespace
 
 void DrawBridgePierElement(int element) {
+  using enum pier::Element;
   switch (element) {
-    case 1:
+    case kSpanAndPier:
       Rectangle(0, 0, 150, 200);
       Line(0, 40, 150, 40);
       Line(0, 80, 150, 80);
       for (std::size_t i = 1; i < std::size(kTruss); ++i)
         Line(kTruss[i - 1].x, kTruss[i - 1].y, kTruss[i].x, kTruss[i].y);
       break;
-    case 2:
+    case kLeftLight1:
       DrawPierLight(30, 95);
       break;
-    case 3:
+    case kLeftLight2:
       DrawPierLight(30, 110);
       break;
-    case 4:
+    case kLeftLight3:
       DrawPierLight(30, 125);
       break;
-    case 5:
+    case kLeftLight4:
       DrawPierLight(30, 140);
       break;
-    case 6:
+    case kRightLight1:
       DrawPierLight(120, 95);
       break;
-    case 7:
+    case kRightLight2:
       DrawPierLight(120, 110);
       break;
-    case 8:
+    case kRightLight3:
       DrawPierLight(120, 125);
       break;
-    case 9:
+    case kRightLight4:
       DrawPierLight(120, 140);
       break;
-    case 10:
-      SetFillStyle(kSolidFill, 1);
+    case kWater:
+      SetFillStyle(kSolidFill, kBlue);
       Bar(1, 170, 149, 199);
       break;
     default:

@@ -13,7 +13,7 @@ namespace {
 // Every fill stops at the white outlines of the body and its bands.
 void FillFrom(int color, int x, int y) {
   SetFillStyle(kSolidFill, color);
-  FloodFill(x, y, 15);
+  FloodFill(x, y, kWhite);
 }
 
 void DrawCone(int baseY, int pointY) {
@@ -25,60 +25,61 @@ void DrawCone(int baseY, int pointY) {
 }  // namespace
 
 void DrawCardinalBuoyElement(int element) {
+  using enum cardinal::Element;
   switch (element) {
-    case 1:  // body: left side leaning, right side upright
+    case kBody:  // left side leaning, right side upright
       Line(40, 180, 50, 80);
       Line(110, 180, 110, 80);
       Line(40, 180, 110, 180);
       Line(50, 80, 110, 80);
       break;
-    case 2:  // two band lines
+    case kTwoBandLines:
       Line(46, 113, 110, 113);
       Line(43, 146, 110, 146);
       break;
-    case 3:
+    case kMiddleLine:
       Line(45, 130, 110, 130);
       break;  // one middle line
-    case 4:
+    case kLowerConeDown:
       DrawCone(71, 80);
       break;  // point down
-    case 5:
+    case kUpperConeDown:
       DrawCone(60, 69);
       break;  // point down
-    case 6:
+    case kLowerConeUp:
       DrawCone(80, 71);
       break;  // point up
-    case 7:
+    case kUpperConeUp:
       DrawCone(69, 60);
       break;  // point up
-    case 8:
+    case kLowerBall:
       Circle(80, 75, 6);
       break;
-    case 9:
+    case kUpperBall:
       Circle(80, 65, 6);
       break;
-    case 10:
-      FillFrom(14, 90, 130);
+    case kYellowBand:
+      FillFrom(kYellow, 90, 130);
       break;
-    case 11:
-      FillFrom(4, 90, 130);
+    case kRedBand:
+      FillFrom(kRed, 90, 130);
       break;
-    case 12:
-      FillFrom(14, 90, 135);
+    case kYellowLowerHalf:
+      FillFrom(kYellow, 90, 135);
       break;
-    case 13:
-      FillFrom(14, 90, 125);
+    case kYellowUpperHalf:
+      FillFrom(kYellow, 90, 125);
       break;
-    case 14:
-      FillFrom(14, 90, 90);
-      FillFrom(14, 90, 170);
+    case kYellowEnds:
+      FillFrom(kYellow, 90, 90);
+      FillFrom(kYellow, 90, 170);
       break;
-    case 15:
-      FillFrom(4, 90, 90);
-      FillFrom(4, 90, 170);
+    case kRedEnds:
+      FillFrom(kRed, 90, 90);
+      FillFrom(kRed, 90, 170);
       break;
-    case 16:  // background
-      FillFrom(3, 20, 100);
+    case kBackground:
+      FillFrom(kCyan, 20, 100);
       break;
     default:
       break;

@@ -8,28 +8,29 @@ namespace inland {
 using namespace platform;
 
 void DrawDaySignalElement(int element) {
+  using enum day_signal::Element;
   switch (element) {
-    case 1:  // stay and mast
+    case kMastAndStay:
       Line(40, 130, 110, 60);
       Line(110, 60, 110, 130);
       break;
-    case 2:  // cone, point down
+    case kConeDown:  // point down
       Line(90, 100, 130, 100);
       Line(110, 120, 130, 100);
       Line(110, 120, 90, 100);
       break;
-    case 3:
+    case kUpperBall:
       Circle(110, 80, 10);
       break;
-    case 4:
+    case kMiddleBall:
       Circle(110, 100, 10);
       break;
-    case 5:
+    case kLowerBall:
       Circle(110, 120, 10);
       break;
-    case 6:  // background
-      SetFillStyle(kSolidFill, 3);
-      FloodFill(20, 100, 15);
+    case kBackground:
+      SetFillStyle(kSolidFill, kCyan);
+      FloodFill(20, 100, kWhite);
       break;
     default:
       break;

@@ -13,10 +13,10 @@ void DrawSwallowtailFlag() {
   Line(70, 50, 70, 90);  // division of the two halves
   Line(120, 90, 100, 70);
   Line(120, 50, 100, 70);
-  SetFillStyle(kSolidFill, 1);
-  FloodFill(90, 70, 15);
-  SetFillStyle(kSolidFill, 15);
-  FloodFill(40, 70, 15);
+  SetFillStyle(kSolidFill, kBlue);
+  FloodFill(90, 70, kWhite);
+  SetFillStyle(kSolidFill, kWhite);
+  FloodFill(40, 70, kWhite);
 }
 
 }  // namespace inland

@@ -23,7 +23,7 @@ void DrawAllRoundLight(int color, int x, int y, int radius) {
 void FlashingLight(int color, int x, int y, int radius, int blinkCounter) {
   SetLineStyle(kSolidLine, 0, 0);
   if (blinkCounter == 1) DrawAllRoundLight(color, x, y, radius);
-  if (blinkCounter == 20) DrawAllRoundLight(0, x, y, radius);
+  if (blinkCounter == 20) DrawAllRoundLight(kBlack, x, y, radius);
   SetLineStyle(kSolidLine, 0, kThickWidth);
 }
 

@@ -8,44 +8,45 @@ namespace inland {
 using namespace platform;
 
 void DrawMotorVesselElement(int element) {
+  using enum motor_vessel::Element;
   switch (element) {
-    case 0:
-      SetColor(4);
-      SetFillStyle(kSolidFill, 4);
-      DrawAllRoundLight(4, 130, 130, 5);
+    case kRedAllRoundAtBow:
+      SetColor(kRed);
+      SetFillStyle(kSolidFill, kRed);
+      DrawAllRoundLight(kRed, 130, 130, 5);
       // The fill is repeated from the centre; on the red disc it changes nothing.
-      FloodFill(130, 130, 4);
+      FloodFill(130, 130, kRed);
       break;
-    case 1:
+    case kDeckhouseAft:
       DrawOutlinedLight(28, 143);
       break;
-    case 2:
+    case kDeckhouseMiddle:
       DrawOutlinedLight(40, 143);
       break;
-    case 3:
+    case kDeckhouseForward:
       DrawOutlinedLight(52, 143);
       break;
-    case 4:
+    case kDeckhouseCorner:
       DrawOutlinedLight(78, 138);
       break;
-    case 5:
-      DrawAllRoundLight(15, 130, 130, 5);
+    case kWhiteAllRoundAtBow:
+      DrawAllRoundLight(kWhite, 130, 130, 5);
       break;
-    case 6:
-      SetColor(4);
-      SetFillStyle(kSolidFill, 4);
+    case kRedOnHull:
+      SetColor(kRed);
+      SetFillStyle(kSolidFill, kRed);
       Circle(90, 157, 5);
-      FloodFill(90, 157, 4);
+      FloodFill(90, 157, kRed);
       break;
-    case 7:
-      DrawAllRoundLight(4, 55, 75, 5);
-      DrawAllRoundLight(4, 55, 90, 5);
-      DrawAllRoundLight(4, 55, 105, 5);
+    case kThreeRedAllRoundOnMast:
+      DrawAllRoundLight(kRed, 55, 75, 5);
+      DrawAllRoundLight(kRed, 55, 90, 5);
+      DrawAllRoundLight(kRed, 55, 105, 5);
       break;
-    case 8:
-      DrawAllRoundLight(15, 55, 110, 5);
+    case kWhiteAllRoundOnMast:
+      DrawAllRoundLight(kWhite, 55, 110, 5);
       break;
-    case 9:
+    case kHull:
       Arc(40, 155, 180, 360, 20);  // rounded stern
       Line(20, 155, 130, 155);     // deck
       Line(130, 155, 130, 130);    // bow post

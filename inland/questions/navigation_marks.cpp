@@ -11,13 +11,13 @@ namespace {
 
 // The fills spread up to the white outlines the marks are drawn with.
 void FillRed(int x, int y) {
-  SetFillStyle(kSolidFill, 4);
-  FloodFill(x, y, 15);
+  SetFillStyle(kSolidFill, kRed);
+  FloodFill(x, y, kWhite);
 }
 
 void FillWhite(int x, int y) {
-  SetFillStyle(kSolidFill, 15);
-  FloodFill(x, y, 15);
+  SetFillStyle(kSolidFill, kWhite);
+  FloodFill(x, y, kWhite);
 }
 
 void DrawLantern() { Circle(75, 75, 7); }
@@ -44,15 +44,16 @@ void DrawSignFeet() {
 }  // namespace
 
 void DrawNavigationMark(int kind) {
+  using enum mark::Kind;
   switch (kind) {
-    case 1:  // red, black band, red
+    case kCylinderBlackBand:
       DrawCylinder();
       Rectangle(40, 110, 110, 140);
       DrawLantern();
       FillRed(75, 90);
       FillRed(75, 150);
       break;
-    case 2:  // four red corners on black
+    case kCylinderRedCorners:
       DrawCylinder();
       Rectangle(40, 80, 65, 120);
       Rectangle(85, 80, 110, 120);
@@ -64,38 +65,38 @@ void DrawNavigationMark(int kind) {
       FillRed(50, 150);
       FillRed(90, 150);
       break;
-    case 3:  // all red
+    case kCylinderRed:
       DrawCylinder();
       DrawLantern();
       FillRed(50, 90);
       break;
-    case 4:  // red over black
+    case kCylinderRedOverBlack:
       DrawCylinder();
       Line(40, 130, 110, 130);
       DrawLantern();
       FillRed(50, 90);
       break;
-    case 5:  // red sides, black stripe
+    case kCylinderBlackStripe:
       DrawCylinder();
       DrawMiddleStripe();
       DrawLantern();
       FillRed(45, 85);
       FillRed(95, 85);
       break;
-    case 6:
+    case kConeBlackStripe:
       DrawTrapezoid();
       DrawMiddleStripe();
       DrawLantern();
       FillRed(45, 85);
       FillRed(95, 85);
       break;
-    case 7:  // red over black
+    case kConeRedOverBlack:
       DrawTrapezoid();
       Line(35, 130, 115, 130);
       DrawLantern();
       FillRed(45, 85);
       break;
-    case 8:  // red, black band, red
+    case kConeBlackBand:
       DrawTrapezoid();
       Line(37, 115, 113, 115);
       Line(33, 145, 117, 145);
@@ -103,7 +104,7 @@ void DrawNavigationMark(int kind) {
       FillRed(45, 85);
       FillRed(45, 175);
       break;
-    case 9:  // three red bands parted by two narrow black bands
+    case kConeTwoBlackBands:
       DrawTrapezoid();
       Line(36, 115, 114, 115);
       Line(33, 145, 117, 145);
@@ -114,15 +115,15 @@ void DrawNavigationMark(int kind) {
       FillRed(45, 85);
       FillRed(45, 175);
       break;
-    case 10:  // a white cross on red; the lantern comes last, on top of the cross
+    case kConeWhiteCross:  // the lantern comes last, on top of the cross
       DrawTrapezoid();
       FillRed(45, 85);
-      SetFillStyle(kSolidFill, 15);
+      SetFillStyle(kSolidFill, kWhite);
       Bar(35, 120, 115, 140);
       Bar(65, 80, 85, 180);
       DrawLantern();
       break;
-    case 11:  // a red diamond on a post
+    case kDiamondSign:
       Line(75, 130, 30, 90);
       Line(30, 90, 75, 50);
       Line(75, 50, 120, 90);
@@ -131,7 +132,7 @@ void DrawNavigationMark(int kind) {
       Line(70, 180, 80, 180);
       FillRed(70, 75);
       break;
-    case 12:  // three legs with chevrons
+    case kChevronSign:
       Line(50, 60, 30, 160);
       Line(75, 70, 75, 180);
       Line(100, 60, 120, 160);
@@ -151,7 +152,7 @@ void DrawNavigationMark(int kind) {
       FillWhite(70, 85);
       FillWhite(80, 85);
       break;
-    case 13:  // three legs with red and white chevron stripes
+    case kStripedSign:
       Line(30, 80, 30, 160);
       Line(75, 100, 75, 180);
       Line(120, 80, 120, 160);
@@ -169,9 +170,9 @@ void DrawNavigationMark(int kind) {
       FillWhite(80, 115);
       FillWhite(80, 135);
       break;
-    case 16:  // background
-      SetFillStyle(kSolidFill, 3);
-      FloodFill(20, 100, 15);
+    case kBackground:
+      SetFillStyle(kSolidFill, kCyan);
+      FloodFill(20, 100, kWhite);
       break;
     default:
       break;

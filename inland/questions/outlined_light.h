@@ -8,14 +8,14 @@ namespace inland {
 
 inline void DrawOutlinedLight(int x, int y) {
   platform::Circle(x, y, 5);
-  platform::FloodFill(x, y, 15);
+  platform::FloodFill(x, y, platform::kWhite);
 }
 
 // Every side-view element leaves the white pen, since the next outline is drawn in the current
 // colour.
 inline void LeaveWhitePen() {
-  platform::SetColor(15);
-  platform::SetFillStyle(platform::kSolidFill, 15);
+  platform::SetColor(platform::kWhite);
+  platform::SetFillStyle(platform::kSolidFill, platform::kWhite);
 }
 
 }  // namespace inland

@@ -12,6 +12,7 @@ namespace inland {
 
 using namespace platform;
 using namespace inland::layouts;
+using enum pier::Element;
 
 namespace {
 
@@ -21,7 +22,7 @@ using SignPanel = void (*)();
 // is the panel, chosen by the frames of the answer entry.
 void ShowSignPanels(std::span<const TextLine> headline, const SignPanel (&panels)[4]) {
   static constexpr std::string_view kNumbers[4] = {"1."_cp866, "2."_cp866, "3."_cp866, "4."_cp866};
-  AnswerMode = 2;
+  AnswerMode = AnswerLayout::kPicturePanels;
   BlankQuestionArea();
   SignalY = 40;
   for (int k = 1; k <= 4; ++k) {
@@ -40,15 +41,15 @@ template <std::size_t N>
 void ShowBridgePier(std::span<const TextLine> headline, const int8_t (&pier)[N], int seedX,
                     int seedY, std::span<const TextLine> options) {
   BlankQuestionArea();
-  AnswerMode = 4;
+  AnswerMode = AnswerLayout::kAnswerBoxSpaced;
   WriteLines(headline);
   SetPictureViewPort();
   DrawElements(DrawBridgePierElement, pier);
   SetViewPort(160, 0, 639, 240, true);
-  SetFillStyle(kSolidFill, 7);
+  SetFillStyle(kSolidFill, kLightGray);
   Rectangle(0, 40, 470, 239);
-  FloodFill(seedX, seedY, 15);
-  SetColor(15);
+  FloodFill(seedX, seedY, kWhite);
+  SetColor(kWhite);
   WriteLines(options);
   SetViewPort(160, 0, 639, 240, true);
   AnswerSpan = 90;
@@ -151,7 +152,9 @@ void ShowQuestion9(int variant) {
           {1, 30,
            "       Уровень) ОБОЗНАЧАЮТ  4 ЗЕЛЕНЫХ ВЕРТИКАЛЬНЫХ ОГНЯ НА УСТОЯХ МОСТА ?"_cp866},
       };
-      static constexpr int8_t kPier[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+      static constexpr int8_t kPier[] = {kSpanAndPier, kLeftLight1,  kLeftLight2,  kLeftLight3,
+                                         kLeftLight4,  kRightLight1, kRightLight2, kRightLight3,
+                                         kRightLight4, kWater};
       static constexpr TextLine kOptions[] = {
           {1, 90, "       1. От 10 м до 13 м."_cp866},
           {1, 120, "       2. От 13 м до 16 м."_cp866},
@@ -167,7 +170,8 @@ void ShowQuestion9(int variant) {
            "  9).  КАКУЮ ВЫСОТУ ПОДМОСТОВОГО ГАБАРИТА ОТ РСУ (расчетный судоходный уро-"_cp866},
           {1, 30, "       вень) ОБОЗНАЧАЮТ ТРИ ЗЕЛЕНЫХ ВЕРТИКАЛЬНЫХ ОГНЯ НА УСТОЯХ МОСТА ?"_cp866},
       };
-      static constexpr int8_t kPier[] = {1, 2, 3, 4, 6, 7, 8, 10};
+      static constexpr int8_t kPier[] = {kSpanAndPier, kLeftLight1,  kLeftLight2,  kLeftLight3,
+                                         kRightLight1, kRightLight2, kRightLight3, kWater};
       static constexpr TextLine kOptions[] = {
           {1, 90, "       1.   До 10 м."_cp866},
           {1, 120, "       2.   От 10 до 13 м."_cp866},
@@ -183,7 +187,8 @@ void ShowQuestion9(int variant) {
            "  9).  КАКУЮ ВЫСОТУ ПОДМОСТОВОГО ГАБАРИТА ОТ РСУ (расчетный судоходный уро-"_cp866},
           {1, 30, "       вень) ОБОЗНАЧАЮТ  2 ЗЕЛЕНЫХ, ВЕРТИКАЛЬНЫХ ОГНЯ НА УСТОЯХ МОСТА ?"_cp866},
       };
-      static constexpr int8_t kPier[] = {1, 2, 3, 6, 7, 10};
+      static constexpr int8_t kPier[] = {kSpanAndPier, kLeftLight1,  kLeftLight2,
+                                         kRightLight1, kRightLight2, kWater};
       static constexpr TextLine kOptions[] = {
           {1, 90, "       1.   До 10 м."_cp866},
           {1, 120, "       2.   От 10 до 13 м."_cp866},

@@ -15,12 +15,12 @@ namespace {
 
 // The signal in white outline and magenta fill from (80, 50), then the four options.
 void ShowHeardSignal(std::string_view blasts, std::span<const TextLine> options) {
-  SetColor(15);
-  SetFillStyle(kSolidFill, 5);
+  SetColor(kWhite);
+  SetFillStyle(kSolidFill, kMagenta);
   SignalX = 80;
   SignalY = 50;
   DrawSignal(blasts);
-  SetColor(15);
+  SetColor(kWhite);
   WriteLines(options);
   AnswerSpan = 90;
 }

@@ -24,10 +24,10 @@ constexpr std::string_view kLabelsNoBlank[5] = {
 void ShowSignalOptions(std::span<const TextLine> headline, const std::string_view (&labels)[5],
                        const std::string_view (&signals)[5]) {
   WriteLines(headline);
-  SetColor(15);
+  SetColor(kWhite);
   for (int k = 1; k <= 5; ++k) {
     OutTextXY(1, 60 + 30 * k, labels[k - 1]);
-    SetFillStyle(kSolidFill, 5);
+    SetFillStyle(kSolidFill, kMagenta);
     SignalX = 100;
     SignalY = static_cast<int16_t>(63 + 30 * k);
     DrawSignal(signals[k - 1]);

@@ -12,6 +12,7 @@ namespace inland {
 
 using namespace platform;
 using namespace inland::panels;
+using enum tug::Element;
 
 // What the two light symbols mean, written into the help bar under the pictures. It stays
 // there for the rest of the run. The review's bar has its "Esc" hint where the legend's second
@@ -19,11 +20,11 @@ using namespace inland::panels;
 void LightLegend() {
   const int row = MenuChoice == '2' ? 10 : 25;
   SetViewPort(0, 281, 639, 319, true);
-  SetColor(15);
+  SetColor(kWhite);
   OutTextXY(340, row, "- круговой и"_cp866);
   OutTextXY(490, row, "- секторный огни."_cp866);
-  DrawAllRoundLight(14, 310, row + 3, 4);
-  DrawSectorLight(14, 460, row + 3, 4);
+  DrawAllRoundLight(kYellow, 310, row + 3, 4);
+  DrawSectorLight(kYellow, 460, row + 3, 4);
 }
 
 namespace {
@@ -51,7 +52,7 @@ void DrawTugsAlongsidePanels(const TugPair (&pairs)[4]) {
 void ShowQuestion14(int variant) {
   LightLegend();
   if (variant < 1 || variant > 10) return;
-  AnswerMode = 2;
+  AnswerMode = AnswerLayout::kPicturePanels;
   BlankQuestionArea();
   switch (variant) {
     case 1: {
@@ -67,10 +68,15 @@ void ShowQuestion14(int variant) {
     }
     case 2: {
       OutTextXY(1, 20, " 14).  ОГНИ НА БУКСИРОВЩИКАХ СОЕДИНЕННЫХ В КИЛЬВАТЕР, НА ХОДУ ?"_cp866);
-      static constexpr TugPair kPairs[4] = {{Els(5, 1, 2, 3, 4, 6), Els(5, 1, 2, 4, 6)},
-                                            {Els(5, 1, 2, 4, 6), Els(2, 1, 6)},
-                                            {Els(7, 1, 2, 4, 5, 6), Els(5, 1, 2, 4, 6)},
-                                            {Els(5, 1, 2, 3, 4, 6), Els(5, 4, 6)}};
+      static constexpr TugPair kPairs[4] = {
+          {Els(kRedSide, kWhiteAtYard, kWhiteBelowYard, kMastTop, kGreenSide, kHull),
+           Els(kRedSide, kWhiteAtYard, kWhiteBelowYard, kGreenSide, kHull)},
+          {Els(kRedSide, kWhiteAtYard, kWhiteBelowYard, kGreenSide, kHull),
+           Els(kWhiteBelowYard, kWhiteAtYard, kHull)},
+          {Els(kWhiteAft, kWhiteAtYard, kWhiteBelowYard, kGreenSide, kRedSide, kHull),
+           Els(kRedSide, kWhiteAtYard, kWhiteBelowYard, kGreenSide, kHull)},
+          {Els(kRedSide, kWhiteAtYard, kWhiteBelowYard, kMastTop, kGreenSide, kHull),
+           Els(kRedSide, kGreenSide, kHull)}};
       DrawTugPairPanels(kPairs);
       break;
     }
@@ -95,10 +101,14 @@ void ShowQuestion14(int variant) {
     }
     case 5: {
       OutTextXY(1, 20, " 14).  ОГНИ НА БУКСИРОВЩ., СОЕДИНЕННЫХ ЛАГОМ НА ХОДУ ?"_cp866);
-      static constexpr TugPair kPairs[4] = {{Els(1, 2, 4, 5, 6), Els(1, 2, 4, 5, 6)},
-                                            {Els(4, 6), Els(1, 2, 5, 6)},
-                                            {Els(1, 2, 4, 6), Els(1, 2, 5, 6)},
-                                            {Els(4, 5, 6), Els(1, 2, 3, 4, 5, 6)}};
+      static constexpr TugPair kPairs[4] = {
+          {Els(kWhiteAtYard, kWhiteBelowYard, kGreenSide, kRedSide, kHull),
+           Els(kWhiteAtYard, kWhiteBelowYard, kGreenSide, kRedSide, kHull)},
+          {Els(kGreenSide, kHull), Els(kWhiteAtYard, kWhiteBelowYard, kRedSide, kHull)},
+          {Els(kWhiteAtYard, kWhiteBelowYard, kGreenSide, kHull),
+           Els(kWhiteAtYard, kWhiteBelowYard, kRedSide, kHull)},
+          {Els(kGreenSide, kRedSide, kHull),
+           Els(kWhiteAtYard, kWhiteBelowYard, kMastTop, kGreenSide, kRedSide, kHull)}};
       DrawTugsAlongsidePanels(kPairs);
       break;
     }

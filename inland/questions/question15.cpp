@@ -11,18 +11,24 @@ namespace inland {
 
 using namespace platform;
 using namespace inland::panels;
+using enum tug::Element;
 
 void ShowQuestion15(int variant) {
   if (variant < 1 || variant > 10) return;
-  AnswerMode = 2;
+  AnswerMode = AnswerLayout::kPicturePanels;
   BlankQuestionArea();
   switch (variant) {
     case 1: {
       OutTextXY(1, 20, "    15).    ОГНИ ПРИ ОКАЗАНИИ ПОМОЩИ БУКСИРОВКОЙ ?"_cp866);
-      static constexpr TugPair kPairs[4] = {{Els(5, 1, 2, 4, 6), Els(5, 1, 4, 8, 6)},
-                                            {Els(5, 1, 2, 4, 6), Els(4, 5, 6)},
-                                            {Els(1, 2, 4, 5, 6), Els(1, 8, 6)},
-                                            {Els(5, 4, 6), Els(5, 4, 1, 8, 6)}};
+      static constexpr TugPair kPairs[4] = {
+          {Els(kRedSide, kWhiteAtYard, kWhiteBelowYard, kGreenSide, kHull),
+           Els(kRedSide, kWhiteAtYard, kGreenSide, kWhiteOnBowStaff, kHull)},
+          {Els(kRedSide, kWhiteAtYard, kWhiteBelowYard, kGreenSide, kHull),
+           Els(kGreenSide, kRedSide, kHull)},
+          {Els(kWhiteAtYard, kWhiteBelowYard, kGreenSide, kRedSide, kHull),
+           Els(kWhiteAtYard, kWhiteOnBowStaff, kHull)},
+          {Els(kRedSide, kGreenSide, kHull),
+           Els(kRedSide, kGreenSide, kWhiteAtYard, kWhiteOnBowStaff, kHull)}};
       DrawTugPairPanels(kPairs);
       break;
     }

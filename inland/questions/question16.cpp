@@ -34,7 +34,7 @@ void DrawMotorVesselPanels(const Elements (&vessels)[4]) {
     DrawWaterline();
     // The first lights take the current fill style, which the black question area left
     // black; later panels find the white that every vessel element leaves behind.
-    if (k == 1) SetFillStyle(kSolidFill, 15);
+    if (k == 1) SetFillStyle(kSolidFill, kWhite);
     DrawElements(DrawMotorVesselElement, vessels[k - 1]);
   }
 }
@@ -52,7 +52,7 @@ void DrawFishingVesselPanels(const Elements (&vessels)[4]) {
 
 void ShowQuestion16(int variant) {
   if (variant < 1 || variant > 10) return;
-  AnswerMode = 2;
+  AnswerMode = AnswerLayout::kPicturePanels;
   BlankQuestionArea();
   switch (variant) {
     case 1: {
@@ -69,9 +69,13 @@ void ShowQuestion16(int variant) {
       DrawRaftPanels(kRaftPictures);
       break;
     case 3: {
+      using enum tug::Element;
       OutTextXY(1, 20, "       16).  ОГНИ НА ПАРУСНОМ СУДНЕ ДЛИНОЙ НЕ МЕНЕЕ 20 М ?"_cp866);
-      static constexpr Elements kVessels[4] = {Els(13, 15, 17, 19), Els(16, 13, 19),
-                                               Els(13, 14, 18, 19), Els(13, 15, 17)};
+      static constexpr Elements kVessels[4] = {
+          Els(kSailingHull, kRedSailTop, kGreenOnSail, kSailingSides),
+          Els(kWhiteSailTop, kSailingHull, kSailingSides),
+          Els(kSailingHull, kGreenSailTop, kRedOnSail, kSailingSides),
+          Els(kSailingHull, kRedSailTop, kGreenOnSail)};
       DrawSailingVesselPanels(kVessels);
       break;
     }
@@ -95,11 +99,15 @@ void ShowQuestion16(int variant) {
       break;
     }
     case 6: {
+      using enum motor_vessel::Element;
       OutTextXY(
           1, 20,
           "       16).  ОГНИ ОДИНОЧНОГО САМОХОДНОГО СУДНА ШИРИНОЙ БОЛЕЕ 5 М, НА ЯКОРЕ ?"_cp866);
-      static constexpr Elements kVessels[4] = {Els(1, 3, 4, 5, 9), Els(2, 4, 5, 9), Els(8, 5, 9),
-                                               Els(1, 3, 5, 8, 9)};
+      static constexpr Elements kVessels[4] = {
+          Els(kDeckhouseAft, kDeckhouseForward, kDeckhouseCorner, kWhiteAllRoundAtBow, kHull),
+          Els(kDeckhouseMiddle, kDeckhouseCorner, kWhiteAllRoundAtBow, kHull),
+          Els(kWhiteAllRoundOnMast, kWhiteAllRoundAtBow, kHull),
+          Els(kDeckhouseAft, kDeckhouseForward, kWhiteAllRoundAtBow, kWhiteAllRoundOnMast, kHull)};
       DrawMotorVesselPanels(kVessels);
       break;
     }
@@ -122,19 +130,28 @@ void ShowQuestion16(int variant) {
       break;
     }
     case 9: {
+      using enum motor_vessel::Element;
       OutTextXY(1, 20,
                 "       16).  ОГНИ САМОХОДНОГО СУДНА НА МЕЛИ. ПРОХОД МИМО НЕВОЗМОЖЕН !"_cp866);
-      static constexpr Elements kVessels[4] = {Els(1, 3, 4, 5, 9, 7), Els(1, 3, 4, 5, 9, 6),
-                                               Els(2, 9, 0, 7), Els(9, 7)};
+      static constexpr Elements kVessels[4] = {
+          Els(kDeckhouseAft, kDeckhouseForward, kDeckhouseCorner, kWhiteAllRoundAtBow, kHull,
+              kThreeRedAllRoundOnMast),
+          Els(kDeckhouseAft, kDeckhouseForward, kDeckhouseCorner, kWhiteAllRoundAtBow, kHull,
+              kRedOnHull),
+          Els(kDeckhouseMiddle, kHull, kRedAllRoundAtBow, kThreeRedAllRoundOnMast),
+          Els(kHull, kThreeRedAllRoundOnMast)};
       DrawMotorVesselPanels(kVessels);
       break;
     }
     case 10: {
+      using enum tug::Element;
       OutTextXY(
           1, 20,
           "       16).  ОГНИ РЫБОЛОВНОГО СУДНА, СТОЯЩЕГО НА СНАСТЯХ У ПРАВОГО БЕРЕГА ."_cp866);
-      static constexpr Elements kVessels[4] = {Els(6, 9, 10, 12), Els(6, 9, 2, 12),
-                                               Els(6, 11, 10, 12), Els(6, 9, 12)};
+      static constexpr Elements kVessels[4] = {Els(kHull, kRedAtYard, kRedBelowYard, kGearFloat),
+                                               Els(kHull, kRedAtYard, kWhiteBelowYard, kGearFloat),
+                                               Els(kHull, kGreenAtYard, kRedBelowYard, kGearFloat),
+                                               Els(kHull, kRedAtYard, kGearFloat)};
       DrawFishingVesselPanels(kVessels);
       break;
     }

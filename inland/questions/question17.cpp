@@ -11,6 +11,7 @@ namespace inland {
 
 using namespace platform;
 using namespace inland::layouts;
+using enum day_signal::Element;
 
 namespace {
 
@@ -38,7 +39,7 @@ void ShowQuestion17(int variant) {
           {1, 180, "       4. ОТ ЗАХОДА ДО ВОСХОДА СОЛНЦА "_cp866},
           {1, 195, "          И В ОГРАНИЧЕННУЮ ВИДИМОСТЬ."_cp866},
       };
-      SetColor(5);
+      SetColor(kMagenta);
       WriteTextLayout(kHeadline, kOptions);
       AnswerSpan = 90;
       break;
@@ -56,9 +57,10 @@ void ShowQuestion17(int variant) {
           {1, 165, "       6. СУДНО ЗАНЯТОЕ ВОДОЛАЗНЫМИ РАБОТАМИ."_cp866},
       };
       BlankQuestionArea();
-      AnswerMode = 3;
+      AnswerMode = AnswerLayout::kAnswerBoxDense;
       SetPictureViewPort();
-      for (int element : {1, 3, 4, 5, 6}) DrawDaySignalElement(element);
+      for (int element : {kMastAndStay, kUpperBall, kMiddleBall, kLowerBall, kBackground})
+        DrawDaySignalElement(element);
       DrawAnswerBox(kHeadline, kOptions);
       AnswerSpan = 75;
       break;
@@ -73,7 +75,7 @@ void ShowQuestion17(int variant) {
           {1, 150, "       3. СЕКТОР 245 ГРАДУСОВ, ДАЛЬНОСТЬ 7 КМ.."_cp866},
           {1, 180, "       4. СЕКТОР 225 ГРАДУСОВ, ДАЛЬНОСТЬ 6 КМ.."_cp866},
       };
-      SetColor(5);
+      SetColor(kMagenta);
       WriteTextLayout(kHeadline, kOptions);
       AnswerSpan = 90;
       break;
@@ -89,7 +91,7 @@ void ShowQuestion17(int variant) {
           {1, 180, "       4. РЫБОЛОВНОЕ СУДНО С ТРАЛОМ."_cp866},
       };
       BlankQuestionArea();
-      AnswerMode = 4;
+      AnswerMode = AnswerLayout::kAnswerBoxSpaced;
       SetPictureViewPort();
       DrawSwallowtailFlag();
       DrawAnswerBox(kHeadline, kOptions);
@@ -106,7 +108,7 @@ void ShowQuestion17(int variant) {
           {1, 150, "       3. СЕКТОР 112,5 ГРАДУСОВ, ДАЛЬНОСТЬ 3,7 КМ.."_cp866},
           {1, 180, "       4. СЕКТОР 122,5 ГРАДУСОВ, ДАЛЬНОСТЬ 4 КМ.."_cp866},
       };
-      SetColor(5);
+      SetColor(kMagenta);
       WriteTextLayout(kHeadline, kOptions);
       AnswerSpan = 90;
       break;
@@ -122,9 +124,9 @@ void ShowQuestion17(int variant) {
           {1, 135, "       4.  ПАРУСНОЕ СУДНО С МОТОРОМ НА ХОДУ."_cp866},
       };
       BlankQuestionArea();
-      AnswerMode = 3;
+      AnswerMode = AnswerLayout::kAnswerBoxDense;
       SetPictureViewPort();
-      for (int element : {1, 2, 6}) DrawDaySignalElement(element);
+      for (int element : {kMastAndStay, kConeDown, kBackground}) DrawDaySignalElement(element);
       DrawAnswerBox(kHeadline, kOptions);
       AnswerSpan = 45;
       break;
@@ -139,7 +141,7 @@ void ShowQuestion17(int variant) {
           {1, 150, "       3. СЕКТОР 180 ГРАДУСОВ, ДАЛЬНОСТЬ 3,7 КМ.."_cp866},
           {1, 180, "       4. СЕКТОР 360 ГРАДУСОВ, ДАЛЬНОСТЬ 4,7 КМ.."_cp866},
       };
-      SetColor(5);
+      SetColor(kMagenta);
       WriteTextLayout(kHeadline, kOptions);
       AnswerSpan = 90;
       break;
@@ -155,9 +157,10 @@ void ShowQuestion17(int variant) {
           {1, 135, "       4.  ЗЕМСНАРЯД РАБОТАЮЩИЙ НА ФАРВАТЕРЕ."_cp866},
       };
       BlankQuestionArea();
-      AnswerMode = 3;
+      AnswerMode = AnswerLayout::kAnswerBoxDense;
       SetPictureViewPort();
-      for (int element : {1, 3, 4, 6}) DrawDaySignalElement(element);
+      for (int element : {kMastAndStay, kUpperBall, kMiddleBall, kBackground})
+        DrawDaySignalElement(element);
       DrawAnswerBox(kHeadline, kOptions);
       AnswerSpan = 45;
       break;
@@ -172,7 +175,7 @@ void ShowQuestion17(int variant) {
           {1, 150, "       3. ЖЕЛТЫЙ, 180 ГРАДУСОВ ДАЛЬНОСТЬ 4,0 КМ."_cp866},
           {1, 180, "       4. ЖЕЛТЫЙ, 360 ГРАДУСОВ ДАЛЬНОСТЬ 4,0 КМ."_cp866},
       };
-      SetColor(5);
+      SetColor(kMagenta);
       WriteTextLayout(kHeadline, kOptions);
       AnswerSpan = 90;
       break;
@@ -188,7 +191,7 @@ void ShowQuestion17(int variant) {
           {1, 180, "       4. ЗЕМСНАРЯД."_cp866},
       };
       BlankQuestionArea();
-      AnswerMode = 4;
+      AnswerMode = AnswerLayout::kAnswerBoxSpaced;
       DrawTwoFlags();
       DrawAnswerBox(kHeadline, kOptions);
       AnswerSpan = 90;

@@ -16,7 +16,7 @@ namespace {
 
 // The answer is a panel, chosen by the frames of the answer entry.
 void StartPanels(std::span<const TextLine> headline) {
-  AnswerMode = 2;
+  AnswerMode = AnswerLayout::kPicturePanels;
   BlankQuestionArea();
   WriteLines(headline);
 }
@@ -28,7 +28,7 @@ void ShowMarkPanels(std::span<const TextLine> headline, const int8_t (&kinds)[4]
     SetPanelViewPort(k);
     DrawPanelFrame();
     DrawNavigationMark(kinds[k - 1]);
-    DrawNavigationMark(16);
+    DrawNavigationMark(mark::kBackground);
   }
   AnswerSpan = 480;
 }
@@ -48,106 +48,121 @@ void ShowCardinalBuoyPanels(std::span<const TextLine> headline, const int8_t (&b
 void ShowQuestion18(int variant) {
   switch (variant) {
     case 1: {
+      using enum mark::Kind;
       static constexpr TextLine kHeadline[] = {
           {1, 20, "    18).     ЗНАК  \"ОРИЕНТИР\" ?"_cp866},
       };
-      static constexpr int8_t kMarks[4] = {13, 11, 12, 10};
+      static constexpr int8_t kMarks[4] = {kStripedSign, kDiamondSign, kChevronSign,
+                                           kConeWhiteCross};
       ShowMarkPanels(kHeadline, kMarks);
       break;
     }
     case 2: {
+      using enum mark::Kind;
       static constexpr TextLine kHeadline[] = {
           {1, 20, "      18).   БУЙ \"КРОМОЧНЫЙ ПОВОРОТНЫЙ\" ?"_cp866},
       };
-      static constexpr int8_t kMarks[4] = {1, 5, 9, 7};
+      static constexpr int8_t kMarks[4] = {kCylinderBlackBand, kCylinderBlackStripe,
+                                           kConeTwoBlackBands, kConeRedOverBlack};
       ShowMarkPanels(kHeadline, kMarks);
       break;
     }
     case 3: {
+      using enum mark::Kind;
       static constexpr TextLine kHeadline[] = {
           {1, 20, "      18).   БУЙ \"ЗНАК ОПАСНОСТИ\" ?"_cp866},
       };
-      static constexpr int8_t kMarks[4] = {1, 2, 6, 9};
+      static constexpr int8_t kMarks[4] = {kCylinderBlackBand, kCylinderRedCorners,
+                                           kConeBlackStripe, kConeTwoBlackBands};
       ShowMarkPanels(kHeadline, kMarks);
       break;
     }
     case 4: {
+      using enum mark::Kind;
       static constexpr TextLine kHeadline[] = {
           {5, 5, "18). БУЙ \"СВАЛЬНЫЙ\" ?"_cp866},
       };
-      static constexpr int8_t kMarks[4] = {1, 2, 3, 4};
+      static constexpr int8_t kMarks[4] = {kCylinderBlackBand, kCylinderRedCorners, kCylinderRed,
+                                           kCylinderRedOverBlack};
       ShowMarkPanels(kHeadline, kMarks);
       break;
     }
     case 5: {
+      using enum mark::Kind;
       static constexpr TextLine kHeadline[] = {
           {1, 20, "      18).   БУЙ \"РАЗДЕЛИТЕЛЬНЫЙ\" ?"_cp866},
       };
-      static constexpr int8_t kMarks[4] = {10, 9, 6, 8};
+      static constexpr int8_t kMarks[4] = {kConeWhiteCross, kConeTwoBlackBands, kConeBlackStripe,
+                                           kConeBlackBand};
       ShowMarkPanels(kHeadline, kMarks);
       break;
     }
     case 6: {
+      using enum cardinal::Element;
       static constexpr TextLine kHeadline[] = {
           {1, 20, "      18).   БУЙ \"СЕВЕРНЫЙ\" ?"_cp866},
       };
       static constexpr int8_t kBuoys[4][7] = {
-          {1, 3, 6, 7, 13, 16},
-          {1, 3, 4, 5, 13, 16},
-          {1, 3, 6, 7, 12, 16},
-          {1, 3, 4, 5, 12, 16},
+          {kBody, kMiddleLine, kLowerConeUp, kUpperConeUp, kYellowUpperHalf, kBackground},
+          {kBody, kMiddleLine, kLowerConeDown, kUpperConeDown, kYellowUpperHalf, kBackground},
+          {kBody, kMiddleLine, kLowerConeUp, kUpperConeUp, kYellowLowerHalf, kBackground},
+          {kBody, kMiddleLine, kLowerConeDown, kUpperConeDown, kYellowLowerHalf, kBackground},
       };
       ShowCardinalBuoyPanels(kHeadline, kBuoys);
       break;
     }
     case 7: {
+      using enum cardinal::Element;
       static constexpr TextLine kHeadline[] = {
           {1, 20, "      18).   БУЙ \"ЮЖНЫЙ\" ?"_cp866},
       };
       static constexpr int8_t kBuoys[4][7] = {
-          {1, 3, 6, 7, 12, 16},
-          {1, 3, 4, 5, 13, 16},
-          {1, 3, 6, 7, 13, 16},
-          {1, 3, 4, 5, 12, 16},
+          {kBody, kMiddleLine, kLowerConeUp, kUpperConeUp, kYellowLowerHalf, kBackground},
+          {kBody, kMiddleLine, kLowerConeDown, kUpperConeDown, kYellowUpperHalf, kBackground},
+          {kBody, kMiddleLine, kLowerConeUp, kUpperConeUp, kYellowUpperHalf, kBackground},
+          {kBody, kMiddleLine, kLowerConeDown, kUpperConeDown, kYellowLowerHalf, kBackground},
       };
       ShowCardinalBuoyPanels(kHeadline, kBuoys);
       break;
     }
     case 8: {
+      using enum cardinal::Element;
       static constexpr TextLine kHeadline[] = {
           {1, 20, "      18).   БУЙ \"ВОСТОЧНЫЙ\" ?"_cp866},
       };
       static constexpr int8_t kBuoys[4][7] = {
-          {1, 2, 5, 6, 14, 16},
-          {1, 2, 4, 7, 10, 16},
-          {1, 2, 5, 6, 10, 16},
-          {1, 2, 4, 7, 14, 16},
+          {kBody, kTwoBandLines, kUpperConeDown, kLowerConeUp, kYellowEnds, kBackground},
+          {kBody, kTwoBandLines, kLowerConeDown, kUpperConeUp, kYellowBand, kBackground},
+          {kBody, kTwoBandLines, kUpperConeDown, kLowerConeUp, kYellowBand, kBackground},
+          {kBody, kTwoBandLines, kLowerConeDown, kUpperConeUp, kYellowEnds, kBackground},
       };
       ShowCardinalBuoyPanels(kHeadline, kBuoys);
       break;
     }
     case 9: {
+      using enum cardinal::Element;
       static constexpr TextLine kHeadline[] = {
           {1, 20, "      18).   БУЙ, ОГРАЖДАЮЩИЙ ОТДЕЛЬНЫЕ ОПАСНОСТИ (кард.сист.) ?"_cp866},
       };
       static constexpr int8_t kBuoys[4][7] = {
-          {1, 2, 5, 6, 14, 16},
-          {1, 2, 8, 9, 11, 16},
-          {1, 2, 8, 10, 16},
-          {1, 2, 4, 7, 15, 16},
+          {kBody, kTwoBandLines, kUpperConeDown, kLowerConeUp, kYellowEnds, kBackground},
+          {kBody, kTwoBandLines, kLowerBall, kUpperBall, kRedBand, kBackground},
+          {kBody, kTwoBandLines, kLowerBall, kYellowBand, kBackground},
+          {kBody, kTwoBandLines, kLowerConeDown, kUpperConeUp, kRedEnds, kBackground},
       };
       ShowCardinalBuoyPanels(kHeadline, kBuoys);
       break;
     }
     case 10: {
+      using enum cardinal::Element;
       static constexpr TextLine kHeadline[] = {
           {1, 20, "      18).   БУЙ \"ЗАПАДНЫЙ\" ?"_cp866},
       };
       static constexpr int8_t kBuoys[4][7] = {
-          {1, 2, 5, 6, 14, 16},
-          {1, 2, 4, 7, 10, 16},
-          {1, 2, 5, 6, 10, 16},
-          {1, 2, 4, 7, 14, 16},
+          {kBody, kTwoBandLines, kUpperConeDown, kLowerConeUp, kYellowEnds, kBackground},
+          {kBody, kTwoBandLines, kLowerConeDown, kUpperConeUp, kYellowBand, kBackground},
+          {kBody, kTwoBandLines, kUpperConeDown, kLowerConeUp, kYellowBand, kBackground},
+          {kBody, kTwoBandLines, kLowerConeDown, kUpperConeUp, kYellowEnds, kBackground},
       };
       ShowCardinalBuoyPanels(kHeadline, kBuoys);
       break;

@@ -29,9 +29,10 @@ void ShowLightCharacter(void (*drawer)(int), std::initializer_list<int> elements
 
 void ShowQuestion19(int variant) {
   // Every variant, even one that does not exist, answers in the boxes beside the picture.
-  AnswerMode = 4;
+  AnswerMode = AnswerLayout::kAnswerBoxSpaced;
   switch (variant) {
     case 1: {
+      using enum cardinal::Element;
       static constexpr TextLine kHeadline[] = {
           {90, 50, "19). ХАРАКТЕРИСТИКА ОГНЯ БУЯ \"СЕВЕРНЫЙ\"."_cp866},
       };
@@ -41,11 +42,15 @@ void ShowQuestion19(int variant) {
           {1, 150, "       3. ЧАСТОПРОБЛЕСКОВЫЙ."_cp866},
           {1, 180, "       4. ПОСТОЯННЫЙ."_cp866},
       };
-      ShowLightCharacter(DrawCardinalBuoyElement, {1, 3, 6, 7, 12, 16}, kHeadline, kOptions);
+      ShowLightCharacter(
+          DrawCardinalBuoyElement,
+          {kBody, kMiddleLine, kLowerConeUp, kUpperConeUp, kYellowLowerHalf, kBackground},
+          kHeadline, kOptions);
       AnswerSpan = 90;
       break;
     }
     case 2: {
+      using enum cardinal::Element;
       static constexpr TextLine kHeadline[] = {
           {90, 50, "19). ХАРАКТЕРИСТИКА ОГНЯ БУЯ \"ЮЖНЫЙ\"."_cp866},
       };
@@ -57,11 +62,15 @@ void ShowQuestion19(int variant) {
           {1, 180, "       4. 3-х ПРОБЛЕСКОВЫЙ."_cp866},
           {1, 210, "       5. ПОСТОЯННЫЙ."_cp866},
       };
-      ShowLightCharacter(DrawCardinalBuoyElement, {1, 3, 4, 5, 13, 16}, kHeadline, kOptions);
+      ShowLightCharacter(
+          DrawCardinalBuoyElement,
+          {kBody, kMiddleLine, kLowerConeDown, kUpperConeDown, kYellowUpperHalf, kBackground},
+          kHeadline, kOptions);
       AnswerSpan = 120;
       break;
     }
     case 3: {
+      using enum cardinal::Element;
       static constexpr TextLine kHeadline[] = {
           {90, 50, "19). ХАРАКТЕРИСТИКА ОГНЯ БУЯ \"ЗАПАДНЫЙ\"."_cp866},
       };
@@ -71,11 +80,15 @@ void ShowQuestion19(int variant) {
           {1, 150, "       3. 3-Х ПРОБЛЕСКОВЫЙ."_cp866},
           {1, 180, "       4. ПОСТОЯННЫЙ."_cp866},
       };
-      ShowLightCharacter(DrawCardinalBuoyElement, {1, 2, 5, 6, 14, 16}, kHeadline, kOptions);
+      ShowLightCharacter(
+          DrawCardinalBuoyElement,
+          {kBody, kTwoBandLines, kUpperConeDown, kLowerConeUp, kYellowEnds, kBackground}, kHeadline,
+          kOptions);
       AnswerSpan = 90;
       break;
     }
     case 4: {
+      using enum cardinal::Element;
       static constexpr TextLine kHeadline[] = {
           {90, 50, "19). ХАРАКТЕРИСТИКА ОГНЯ БУЯ \"ВОСТОЧНЫЙ\"."_cp866},
       };
@@ -85,11 +98,15 @@ void ShowQuestion19(int variant) {
           {1, 150, "       3. ЧАСТОПРОБЛЕСКОВЫЙ."_cp866},
           {1, 180, "       4. 3-Х ПРОБЛЕСКОВЫЙ."_cp866},
       };
-      ShowLightCharacter(DrawCardinalBuoyElement, {1, 2, 4, 7, 10, 16}, kHeadline, kOptions);
+      ShowLightCharacter(
+          DrawCardinalBuoyElement,
+          {kBody, kTwoBandLines, kLowerConeDown, kUpperConeUp, kYellowBand, kBackground}, kHeadline,
+          kOptions);
       AnswerSpan = 90;
       break;
     }
     case 5: {
+      using enum cardinal::Element;
       static constexpr TextLine kHeadline[] = {
           {30, 50, "19). ХАРАКТЕРИСТИКА ОГНЯ БУЯ ОГРАЖДАЮЩЕГО ОТДЕЛЬНУЮ"_cp866},
           {30, 65, "ОПАСНОСТЬ МАЛЫХ РАЗМЕРОВ (Кард.сист.)?"_cp866},
@@ -100,11 +117,14 @@ void ShowQuestion19(int variant) {
           {1, 150, "       3. 2-Х ПРОБЛЕСКОВЫЙ."_cp866},
           {1, 180, "       4. ЧАСТОПРОБЛЕСКОВЫЙ."_cp866},
       };
-      ShowLightCharacter(DrawCardinalBuoyElement, {1, 2, 8, 9, 11, 16}, kHeadline, kOptions);
+      ShowLightCharacter(DrawCardinalBuoyElement,
+                         {kBody, kTwoBandLines, kLowerBall, kUpperBall, kRedBand, kBackground},
+                         kHeadline, kOptions);
       AnswerSpan = 90;
       break;
     }
     case 6: {
+      using enum mark::Kind;
       static constexpr TextLine kHeadline[] = {
           {90, 50, "19). ХАРАКТЕРИСТИКА ОГНЯ ЗНАКА \"ОРИЕНТИР\"."_cp866},
       };
@@ -114,11 +134,12 @@ void ShowQuestion19(int variant) {
           {1, 150, "       3. ЧАСТОПРОБЛЕСКОВЫЙ."_cp866},
           {1, 180, "       4. ПОСТОЯННЫЙ."_cp866},
       };
-      ShowLightCharacter(DrawNavigationMark, {13, 16}, kHeadline, kOptions);
+      ShowLightCharacter(DrawNavigationMark, {kStripedSign, kBackground}, kHeadline, kOptions);
       AnswerSpan = 90;
       break;
     }
     case 7: {
+      using enum mark::Kind;
       static constexpr TextLine kHeadline[] = {
           {30, 50, "19). ХАРАКТЕРИСТИКА ПРАВ.КРОМОЧНОГО ПОВОРОТНОГО БУЯ."_cp866},
       };
@@ -128,11 +149,13 @@ void ShowQuestion19(int variant) {
           {1, 150, "       3. 2-Х ПРОБЛЕСКОВЫЙ."_cp866},
           {1, 180, "       4. ПОСТОЯННЫЙ."_cp866},
       };
-      ShowLightCharacter(DrawNavigationMark, {1, 16}, kHeadline, kOptions);
+      ShowLightCharacter(DrawNavigationMark, {kCylinderBlackBand, kBackground}, kHeadline,
+                         kOptions);
       AnswerSpan = 90;
       break;
     }
     case 8: {
+      using enum mark::Kind;
       static constexpr TextLine kHeadline[] = {
           {30, 50, "19). ХАРАКТЕРИСТИКА ОГНЯ БУЯ \"ОСЕВОЙ-ПОВОРОТНЫЙ\"."_cp866},
       };
@@ -142,11 +165,13 @@ void ShowQuestion19(int variant) {
           {1, 150, "       3. 2-Х ПРОБЛЕСКОВЫЙ."_cp866},
           {1, 180, "       4. ПОСТОЯННЫЙ."_cp866},
       };
-      ShowLightCharacter(DrawNavigationMark, {9, 16}, kHeadline, kOptions);
+      ShowLightCharacter(DrawNavigationMark, {kConeTwoBlackBands, kBackground}, kHeadline,
+                         kOptions);
       AnswerSpan = 90;
       break;
     }
     case 9: {
+      using enum mark::Kind;
       static constexpr TextLine kHeadline[] = {
           {90, 50, "19). ХАРАКТЕРИСТИКА ОГНЯ CВАЛЬНОГО БУЯ ."_cp866},
       };
@@ -156,11 +181,13 @@ void ShowQuestion19(int variant) {
           {1, 150, "       3. ГРУППОЧАСТОПРОБЛЕСКОВЫЙ."_cp866},
           {1, 180, "       4. ПОСТОЯННЫЙ."_cp866},
       };
-      ShowLightCharacter(DrawNavigationMark, {4, 16}, kHeadline, kOptions);
+      ShowLightCharacter(DrawNavigationMark, {kCylinderRedOverBlack, kBackground}, kHeadline,
+                         kOptions);
       AnswerSpan = 90;
       break;
     }
     case 10: {
+      using enum mark::Kind;
       static constexpr TextLine kHeadline[] = {
           {30, 50, "19). ХАРАКТЕРИСТИКА ОГНЯ БУЯ \"ЗНАК ОПАСНОСТИ\""_cp866},
           {30, 65, "(дат.сист.)."_cp866},
@@ -171,7 +198,8 @@ void ShowQuestion19(int variant) {
           {1, 150, "       3. ПРОБЛЕСКОВЫЙ."_cp866},
           {1, 180, "       4. 2-Х ПРОБЛЕСКОВЫЙ."_cp866},
       };
-      ShowLightCharacter(DrawNavigationMark, {2, 16}, kHeadline, kOptions);
+      ShowLightCharacter(DrawNavigationMark, {kCylinderRedCorners, kBackground}, kHeadline,
+                         kOptions);
       AnswerSpan = 90;
       break;
     }

@@ -27,7 +27,7 @@ inline void WriteLines(std::span<const TextLine> lines) {
 // (magenta), the options in white.
 inline void WriteTextLayout(std::span<const TextLine> headline, std::span<const TextLine> options) {
   WriteLines(headline);
-  platform::SetColor(15);
+  platform::SetColor(platform::kWhite);
   WriteLines(options);
 }
 
@@ -35,12 +35,12 @@ inline void WriteTextLayout(std::span<const TextLine> headline, std::span<const 
 // in white. The box is outlined in the current colour, which is the white of the blanked area.
 inline void DrawAnswerBox(std::span<const TextLine> headline, std::span<const TextLine> options) {
   platform::SetViewPort(160, 0, 639, 240, true);
-  platform::SetFillStyle(platform::kSolidFill, 7);
-  platform::FloodFill(0, 0, 15);
+  platform::SetFillStyle(platform::kSolidFill, platform::kLightGray);
+  platform::FloodFill(0, 0, platform::kWhite);
   platform::Rectangle(0, 0, 470, 239);
-  platform::SetColor(5);
+  platform::SetColor(platform::kMagenta);
   WriteLines(headline);
-  platform::SetColor(15);
+  platform::SetColor(platform::kWhite);
   WriteLines(options);
 }
 

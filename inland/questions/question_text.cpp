@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/text_file.h"
 #include "inland/questions/questions.h"
 #include "inland/shell/state.h"
 #include "platform/files.h"
@@ -14,7 +15,11 @@ using namespace platform;
 
 namespace {
 
-constexpr int kEndOfFileMark = 26;
+using common::AtLineEnd;
+using common::AtTextEnd;
+using common::SkipBlanks;
+using common::SkipLineEnd;
+
 constexpr int kLinesPerBlock = 14;
 
 struct VariantFile {
@@ -22,57 +27,37 @@ struct VariantFile {
   char name[16];
 };
 
-int ReadChar(VariantFile& f) {
-  const int c = std::getc(f.file);
-  if (c == EOF && std::ferror(f.file)) InputOutputError(f.name, "read failed");
-  if (c != kEndOfFileMark) return c;
-  // The mark stays in front of the reader: the file has ended for every later read too.
-  std::ungetc(c, f.file);
-  return EOF;
-}
-
-int PeekChar(VariantFile& f) {
-  const int c = ReadChar(f);
-  if (c != EOF) std::ungetc(c, f.file);
-  return c;
-}
-
-void SkipBlanks(VariantFile& f) {
-  for (int c = PeekChar(f); c != EOF && c <= 32; c = PeekChar(f)) std::getc(f.file);
+// A read error is sticky, so one check after each step of the reading finds it.
+void CheckRead(const VariantFile& f) {
+  if (std::ferror(f.file)) InputOutputError(f.name, "read failed");
 }
 
 // Moves to the first character after the q-th "$" and its following blanks.
-void SkipToBlock(VariantFile& f, int block) {
-  int count = 0;
-  while (count < block) {
-    const int c = ReadChar(f);
-    if (c == EOF) return;
-    if (c == '$') ++count;
-    SkipBlanks(f);
-    if (PeekChar(f) == EOF) return;
+void SkipToBlock(const VariantFile& f, int block) {
+  for (int count = 0; count < block && !AtTextEnd(f.file);) {
+    if (std::getc(f.file) == '$') ++count;
+    SkipBlanks(f.file);
   }
-}
-
-// Files saved on any system end their lines with CR LF, LF or CR; each counts as one end.
-void DropLineEnd(VariantFile& f, int stop) {
-  if (stop == '\r' && PeekChar(f) == '\n') ReadChar(f);
+  CheckRead(f);
 }
 
 // Reads one line into LineBuffer; false when the line holds a "$", which ends the block.
 // A line longer than the buffer keeps its first characters and loses the rest.
-bool ReadLine(VariantFile& f) {
+bool ReadLine(const VariantFile& f) {
   std::memset(LineBuffer + 1, ' ', kLineLength);
   int stored = 0;
-  for (;;) {
-    const int c = ReadChar(f);
-    if (c == EOF) return true;
-    if (c == '\r' || c == '\n') {
-      DropLineEnd(f, c);
-      return true;
+  bool blockGoesOn = true;
+  while (blockGoesOn && !AtLineEnd(f.file)) {
+    const int c = std::getc(f.file);
+    if (c == '$') {
+      blockGoesOn = false;
+    } else if (stored < kLineLength) {
+      LineBuffer[++stored] = static_cast<char>(c);
     }
-    if (c == '$') return false;
-    if (stored < kLineLength) LineBuffer[++stored] = static_cast<char>(c);
   }
+  if (blockGoesOn) SkipLineEnd(f.file);
+  CheckRead(f);
+  return blockGoesOn;
 }
 
 }  // namespace
@@ -87,7 +72,7 @@ void ShowQuestionText(int variant) {
   SkipToBlock(f, CurrentQuestion);
   int endLine = kLinesPerBlock;
   for (int j = 1; j <= kLinesPerBlock; ++j) {
-    if (j == 5) SetColor(15);
+    if (j == 5) SetColor(kWhite);
     if (!ReadLine(f)) {
       endLine = j;
       break;
@@ -95,7 +80,7 @@ void ShowQuestionText(int variant) {
     OutTextXY(j == 1 ? 20 : 1, QuestionLineY[j], std::string_view(LineBuffer + 1, kLineLength));
   }
   AnswerSpan = static_cast<int16_t>(((endLine - 6) / 2) * 30);
-  SetColor(15);
+  SetColor(kWhite);
   std::fclose(f.file);
 }
 

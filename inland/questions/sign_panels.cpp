@@ -18,8 +18,8 @@ void OpenSignPanel() {
 
 // The shape is outlined in the current colour, which is white wherever the panels are used.
 void FillSignRed() {
-  SetFillStyle(kSolidFill, 4);
-  FloodFill(75, 100, 15);
+  SetFillStyle(kSolidFill, kRed);
+  FloodFill(75, 100, kWhite);
 }
 
 }  // namespace

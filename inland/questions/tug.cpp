@@ -23,38 +23,39 @@ void DrawTugHull() {
 }  // namespace
 
 void DrawTugElement(int element) {
+  using enum tug::Element;
   switch (element) {
-    case 1:
+    case kWhiteAtYard:
       // The light sits where mast and yard cross. One seed each side of the mast fills it
-      // when only the mast is there; drawn after the outline (element 6) the yard runs along
+      // when only the mast is there; drawn after the outline (kHull) the yard runs along
       // row 105 through both of those seeds, so each quarter gets a seed of its own. Seeds
       // that land on white already fill nothing.
-      SetFillStyle(kSolidFill, 15);
+      SetFillStyle(kSolidFill, kWhite);
       Circle(50, 105, 5);
-      FloodFill(51, 105, 15);
-      FloodFill(49, 105, 15);
-      FloodFill(49, 104, 15);
-      FloodFill(51, 104, 15);
-      FloodFill(49, 106, 15);
-      FloodFill(51, 106, 15);
+      FloodFill(51, 105, kWhite);
+      FloodFill(49, 105, kWhite);
+      FloodFill(49, 104, kWhite);
+      FloodFill(51, 104, kWhite);
+      FloodFill(49, 106, kWhite);
+      FloodFill(51, 106, kWhite);
       break;
-    case 2:
-      DrawSectorLight(15, 50, 115, 5);
+    case kWhiteBelowYard:
+      DrawSectorLight(kWhite, 50, 115, 5);
       // Drawn after the outline, the mast runs through the centre seed and the plain fill
       // stops at once; one seed each side of the mast fills the light all the same.
-      FloodFill(49, 115, 15);
-      FloodFill(51, 115, 15);
+      FloodFill(49, 115, kWhite);
+      FloodFill(51, 115, kWhite);
       break;
-    case 3:
+    case kMastTop:
       DrawOutlinedLight(50, 95);
       break;
-    case 4:
-      DrawSectorLight(2, 38, 140, 5);
+    case kGreenSide:
+      DrawSectorLight(kGreen, 38, 140, 5);
       break;
-    case 5:
-      DrawSectorLight(4, 62, 140, 5);
+    case kRedSide:
+      DrawSectorLight(kRed, 62, 140, 5);
       break;
-    case 6:
+    case kHull:
       DrawTugHull();
       Line(40, 150, 43, 140);  // deckhouse
       Line(43, 140, 57, 140);
@@ -62,55 +63,55 @@ void DrawTugElement(int element) {
       Line(50, 140, 50, 95);   // mast
       Line(45, 105, 55, 105);  // yard
       break;
-    case 7:
-      DrawSectorLight(15, 65, 107, 5);
+    case kWhiteAft:
+      DrawSectorLight(kWhite, 65, 107, 5);
       break;
-    case 8:
+    case kWhiteOnBowStaff:
       DrawOutlinedLight(21, 120);
       Line(21, 120, 21, 142);  // staff
       break;
-    case 9:
-      DrawSectorLight(4, 50, 105, 5);
+    case kRedAtYard:
+      DrawSectorLight(kRed, 50, 105, 5);
       break;
-    case 10:
-      DrawSectorLight(4, 50, 115, 5);
+    case kRedBelowYard:
+      DrawSectorLight(kRed, 50, 115, 5);
       break;
-    case 11:
-      DrawSectorLight(2, 50, 105, 5);
+    case kGreenAtYard:
+      DrawSectorLight(kGreen, 50, 105, 5);
       break;
-    case 12:
+    case kGearFloat:
       // A float on a line out to the fishing gear, marked by a red light.
       Rectangle(110, 165, 140, 170);
       Line(125, 165, 125, 155);
       Arc(110, 90, 247, 270, 97);
-      DrawSectorLight(4, 125, 150, 5);
+      DrawSectorLight(kRed, 125, 150, 5);
       break;
-    case 13:
+    case kSailingHull:
       DrawTugHull();
       Line(40, 150, 40, 95);  // sail
       Line(40, 150, 60, 145);
       Line(40, 95, 60, 145);
-      SetFillStyle(kCloseDotFill, 15);
-      FloodFill(45, 140, 15);
+      SetFillStyle(kCloseDotFill, kWhite);
+      FloodFill(45, 140, kWhite);
       break;
-    case 14:
-      DrawSectorLight(2, 40, 95, 5);
+    case kGreenSailTop:
+      DrawSectorLight(kGreen, 40, 95, 5);
       break;
-    case 15:
-      DrawSectorLight(4, 40, 95, 5);
+    case kRedSailTop:
+      DrawSectorLight(kRed, 40, 95, 5);
       break;
-    case 16:
-      DrawSectorLight(15, 40, 95, 5);
+    case kWhiteSailTop:
+      DrawSectorLight(kWhite, 40, 95, 5);
       break;
-    case 17:
-      DrawSectorLight(2, 40, 105, 5);
+    case kGreenOnSail:
+      DrawSectorLight(kGreen, 40, 105, 5);
       break;
-    case 18:
-      DrawSectorLight(4, 40, 105, 5);
+    case kRedOnSail:
+      DrawSectorLight(kRed, 40, 105, 5);
       break;
-    case 19:
-      DrawSectorLight(2, 10, 150, 5);
-      DrawSectorLight(4, 40, 150, 5);
+    case kSailingSides:
+      DrawSectorLight(kGreen, 10, 150, 5);
+      DrawSectorLight(kRed, 40, 150, 5);
       break;
     default:
       break;

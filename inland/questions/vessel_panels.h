@@ -39,14 +39,14 @@ constexpr PanelLight AllRound(int color, int x, int y, int radius) {
 
 // The examiners' shorthand: W, R, G, Y a plain disc (sector light), the A forms a disc with
 // rays (all-round light); radius 5 unless given.
-constexpr PanelLight W(int x, int y, int r = 5) { return Sector(15, x, y, r); }
-constexpr PanelLight R(int x, int y, int r = 5) { return Sector(4, x, y, r); }
-constexpr PanelLight G(int x, int y, int r = 5) { return Sector(2, x, y, r); }
-constexpr PanelLight Y(int x, int y, int r = 5) { return Sector(14, x, y, r); }
-constexpr PanelLight WA(int x, int y, int r = 5) { return AllRound(15, x, y, r); }
-constexpr PanelLight RA(int x, int y, int r = 5) { return AllRound(4, x, y, r); }
-constexpr PanelLight GA(int x, int y, int r = 5) { return AllRound(2, x, y, r); }
-constexpr PanelLight YA(int x, int y, int r = 5) { return AllRound(14, x, y, r); }
+constexpr PanelLight W(int x, int y, int r = 5) { return Sector(platform::kWhite, x, y, r); }
+constexpr PanelLight R(int x, int y, int r = 5) { return Sector(platform::kRed, x, y, r); }
+constexpr PanelLight G(int x, int y, int r = 5) { return Sector(platform::kGreen, x, y, r); }
+constexpr PanelLight Y(int x, int y, int r = 5) { return Sector(platform::kYellow, x, y, r); }
+constexpr PanelLight WA(int x, int y, int r = 5) { return AllRound(platform::kWhite, x, y, r); }
+constexpr PanelLight RA(int x, int y, int r = 5) { return AllRound(platform::kRed, x, y, r); }
+constexpr PanelLight GA(int x, int y, int r = 5) { return AllRound(platform::kGreen, x, y, r); }
+constexpr PanelLight YA(int x, int y, int r = 5) { return AllRound(platform::kYellow, x, y, r); }
 constexpr PanelLight kSides{kSidesMark, false, 0, 0, 5};
 
 inline void DrawPanelLight(const PanelLight& light) {
@@ -58,10 +58,10 @@ inline void DrawPanelLight(const PanelLight& light) {
 
 inline void DrawPanelLights(const LightPanel& panel) {
   for (const PanelLight& light : panel.lights) {
-    if (light.color == 0) break;
+    if (light.color == platform::kBlack) break;
     if (light.color == kSidesMark) {
-      DrawSectorLight(2, 50, 120, 5);
-      DrawSectorLight(4, 100, 120, 5);
+      DrawSectorLight(platform::kGreen, 50, 120, 5);
+      DrawSectorLight(platform::kRed, 100, 120, 5);
     } else {
       DrawPanelLight(light);
     }
@@ -71,7 +71,7 @@ inline void DrawPanelLights(const LightPanel& panel) {
 // Four framed panels of lights on black.
 inline void DrawLightPanels(const LightPanel (&panels)[4]) {
   for (int k = 1; k <= 4; ++k) {
-    platform::SetColor(15);
+    platform::SetColor(platform::kWhite);
     SetPanelViewPort(k);
     DrawPanelFrame();
     DrawPanelLights(panels[k - 1]);
@@ -124,7 +124,12 @@ inline void DrawRaftPanels(const Elements (&rafts)[4]) {
 }
 
 // The four raft pictures that the questions on rafts of different lengths share.
-constexpr Elements kRaftPictures[4] = {Els(1, 3, 9, 11), Els(1, 2, 4, 8, 10, 11),
-                                       Els(1, 2, 4, 5, 7, 8, 10, 11), Els(1, 3, 6, 9, 11)};
+constexpr Elements kRaftPictures[4] = {
+    Els(raft::kRaft, raft::kNearCentre, raft::kFarCentre, raft::kWater),
+    Els(raft::kRaft, raft::kNearLeft, raft::kNearRight, raft::kFarLeft, raft::kFarRight,
+        raft::kWater),
+    Els(raft::kRaft, raft::kNearLeft, raft::kNearRight, raft::kMiddleLeft, raft::kMiddleRight,
+        raft::kFarLeft, raft::kFarRight, raft::kWater),
+    Els(raft::kRaft, raft::kNearCentre, raft::kMiddleCentre, raft::kFarCentre, raft::kWater)};
 
 }  // namespace inland::panels

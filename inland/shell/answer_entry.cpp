@@ -24,7 +24,7 @@ void NextOption(int step) {
 
 void HighlightBox(int x0) {
   const int y = 85 + SelectionOffset;
-  common::DrawHighlightBox(x0, y, x0 + 25, y + 16, x0 + 1, y + 4, 3);
+  common::DrawHighlightBox(x0, y, x0 + 25, y + 16, x0 + 1, y + 4, kCyan);
 }
 
 void UnhighlightBox(int x0) {
@@ -39,25 +39,25 @@ void DrawFrame(int color) {
 
 }  // namespace
 
-void EnterAnswer(int mode) {
+void EnterAnswer(AnswerLayout mode) {
   SelectionOffset = 0;
   SelectedAnswer = '1';
-  if (mode == 2) {
-    SetColor(13);
+  if (mode == AnswerLayout::kPicturePanels) {
+    SetColor(kLightMagenta);
     SetLineStyle(kSolidLine, 0, kThickWidth);
-    DrawFrame(13);
+    DrawFrame(kLightMagenta);
     WaitKeyTimed();
     while (EntryGoesOn()) {
-      DrawFrame(0);
+      DrawFrame(kBlack);
       NextOption(160);
-      DrawFrame(13);
+      DrawFrame(kLightMagenta);
       WaitKeyTimed();
     }
-    SetColor(15);
+    SetColor(kWhite);
     SetLineStyle(kSolidLine, 0, kNormWidth);
   } else {
-    const int x0 = mode == 1 ? 50 : 210;
-    const int step = mode == 3 ? 15 : 30;
+    const int x0 = mode == AnswerLayout::kOptionLines ? 50 : 210;
+    const int step = mode == AnswerLayout::kAnswerBoxDense ? 15 : 30;
     HighlightBox(x0);
     WaitKeyTimed();
     while (EntryGoesOn()) {
@@ -66,7 +66,7 @@ void EnterAnswer(int mode) {
       HighlightBox(x0);
       WaitKeyTimed();
     }
-    SetColor(15);
+    SetColor(kWhite);
   }
 
   Answers[CurrentQuestion] = SelectedAnswer;

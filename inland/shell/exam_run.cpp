@@ -34,7 +34,7 @@ void RunExam() {
   DrawAnswerHelpBar();
   SetViewPort(0, 0, 639, 280, true);
 
-  SetColor(15);
+  SetColor(kWhite);
   OutTextXY(10, 250, "ВРЕМЯ НА ОТВЕТЫ:     мин."_cp866);
   if (AnswerMinutes >= 10) {
     DrawTimeDigit(150, 1);
@@ -56,7 +56,7 @@ void RunExam() {
 
   // EnterAnswer moves CurrentQuestion to LastQuestion to end the run after an Esc.
   for (CurrentQuestion = FirstQuestion; CurrentQuestion <= LastQuestion; ++CurrentQuestion) {
-    AnswerMode = 1;
+    AnswerMode = AnswerLayout::kOptionLines;
     ClearQuestionArea();
     ShowTicketQuestion(TicketTable[CurrentQuestion][TicketColumn]);
     SetViewPort(0, 0, 639, 280, true);

@@ -18,7 +18,7 @@ constexpr int kDarkStep = 20;  // the poll on which FlashingLight darkens its li
 
 void CountMinute() {
   const bool test = MenuChoice == '1';
-  SetColor(15);
+  SetColor(kWhite);
   SetLineStyle(kSolidLine, 0, 0);
   const int count = ElapsedMinutes + 1;
   if (count == 10 && test) DrawTimeDigit(550, 1);
@@ -30,8 +30,8 @@ void CountMinute() {
     ++ElapsedMinutes;
   }
   TickTaken = true;
-  if (AnswerMode == 2) {
-    SetColor(13);
+  if (AnswerMode == AnswerLayout::kPicturePanels) {
+    SetColor(kLightMagenta);
     SetLineStyle(kSolidLine, 0, kThickWidth);
   }
 }
@@ -42,7 +42,7 @@ void CountMinute() {
 void RestoreLightBelow(int x) {
   if (BlinkCounter != kDarkStep) return;
   SetLineStyle(kSolidLine, 0, kNormWidth);
-  DrawSectorLight(15, x, 120, 5);
+  DrawSectorLight(kWhite, x, 120, 5);
   SetLineStyle(kSolidLine, 0, kThickWidth);
 }
 
@@ -50,14 +50,14 @@ void FlashQuestion14Lights() {
   if (CurrentQuestion != 14) return;
   const int variant = TicketTable[14][TicketColumn];
   if (variant == 4) {
-    FlashingLight(14, 75, 110, 5, BlinkCounter);
-    FlashingLight(14, 235, 110, 5, BlinkCounter);
-    FlashingLight(14, 395, 110, 5, BlinkCounter);
+    FlashingLight(kYellow, 75, 110, 5, BlinkCounter);
+    FlashingLight(kYellow, 235, 110, 5, BlinkCounter);
+    FlashingLight(kYellow, 395, 110, 5, BlinkCounter);
     RestoreLightBelow(75);
     RestoreLightBelow(235);
   } else if (variant == 9) {
-    FlashingLight(9, 235, 110, 5, BlinkCounter);
-    FlashingLight(9, 555, 110, 5, BlinkCounter);
+    FlashingLight(kLightBlue, 235, 110, 5, BlinkCounter);
+    FlashingLight(kLightBlue, 555, 110, 5, BlinkCounter);
     RestoreLightBelow(555);
   }
 }
@@ -69,7 +69,7 @@ void EndOfTime() {
     NoSound();
     Delay(200);
   }
-  SetColor(15);
+  SetColor(kWhite);
   OutTextXY(5, 270, "ВАШЕ ВРЕМЯ ОКОНЧИЛОСЬ !!!  "_cp866);
   DrawPressSpaceBar();
   ReadKey();

@@ -11,17 +11,17 @@ using namespace platform;
 void ClearQuestionArea() {
   SetViewPort(0, 0, 639, 242, true);
   ClearViewPort();
-  SetFillStyle(kSolidFill, 7);
-  FloodFill(0, 0, 15);
+  SetFillStyle(kSolidFill, kLightGray);
+  FloodFill(0, 0, kWhite);
   Rectangle(0, 0, 630, 239);
-  SetColor(5);
+  SetColor(kMagenta);
   SetViewPort(0, 0, 639, 280, true);
 }
 
 void BlankQuestionArea() {
   SetViewPort(0, 0, 639, 242, true);
-  SetFillStyle(kSolidFill, 0);
-  SetColor(15);
+  SetFillStyle(kSolidFill, kBlack);
+  SetColor(kWhite);
   ClearViewPort();
   SetViewPort(0, 0, 639, 280, true);
 }
@@ -32,9 +32,9 @@ void DrawAnswerHelpBar() {
   OutTextXY(50, 10, "Enter  - ввод  ответа."_cp866);
   OutTextXY(350, 10, "Esc  - выход в меню."_cp866);
   OutTextXY(50, 25, "Пробел - выбор ответа."_cp866);
-  SetFillStyle(kSolidFill, 13);
-  FloodFill(0, 0, 15);
-  SetColor(15);
+  SetFillStyle(kSolidFill, kLightMagenta);
+  FloodFill(0, 0, kWhite);
+  SetColor(kWhite);
   Rectangle(0, 0, 630, 38);
   SetViewPort(0, 0, 639, 240, true);
 }
@@ -42,9 +42,9 @@ void DrawAnswerHelpBar() {
 void DrawPressSpaceBar() {
   SetViewPort(0, 280, 639, 319, true);
   ClearViewPort();
-  SetColor(15);
-  SetFillStyle(kSolidFill, 13);
-  FloodFill(0, 0, 15);
+  SetColor(kWhite);
+  SetFillStyle(kSolidFill, kLightMagenta);
+  FloodFill(0, 0, kWhite);
   OutTextXY(350, 25, "Esc  - выход в меню."_cp866);
   OutTextXY(50, 25, "НАЖМИТЕ ПРОБЕЛ."_cp866);
   SetViewPort(0, 0, 639, 240, true);

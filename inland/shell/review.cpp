@@ -14,9 +14,9 @@ void ShowAnswerPair() {
   const int q = CurrentQuestion;
   SetViewPort(0, 240, 639, 260, true);
   ClearViewPort();
-  SetColor(15);
-  SetFillStyle(kSolidFill, 13);
-  FloodFill(0, 0, 15);
+  SetColor(kWhite);
+  SetFillStyle(kSolidFill, kLightMagenta);
+  FloodFill(0, 0, kWhite);
   SetViewPort(0, 240, 160, 260, true);
   common::OutCaptionAndAnswer(53, 10, "ВАШ ОТВЕТ - "_cp866, Answers[q]);
   SetViewPort(300, 240, 460, 260, true);

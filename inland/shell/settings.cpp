@@ -39,13 +39,13 @@ void StepUntilEnter(int row, std::string_view label, T& value, int upper) {
 void RunSettings() {
   ClearDevice();
   CloseGraph();
-  TextColor(3);
+  TextColor(kCyan);
   GotoXY(1, 20);
   Write("ПАРОЛЬ: "_cp866);
   if (ReadSecretKey() == SettingsKey) {
     GotoXY(1, 10);
     Write(" ПОДСКАЗКА:         Ввод - Enter              Выбор - пробел"_cp866);
-    TextColor(15);
+    TextColor(kWhite);
 
     StepUntilEnter(1, " ВРЕМЯ ДЛЯ ОТВЕТОВ : "_cp866, AnswerMinutes, 15);
 

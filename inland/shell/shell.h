@@ -1,6 +1,8 @@
 // The procedures of the exam shell.
 #pragma once
 
+#include "inland/shell/state.h"
+
 namespace inland {
 
 void StartUp();
@@ -19,7 +21,7 @@ void RunExam();
 void DrawTimeDigit(int x, int digit);
 // Draws question CurrentQuestion in the given variant with its own procedure.
 void ShowTicketQuestion(int variant);
-void EnterAnswer(int mode);
+void EnterAnswer(AnswerLayout mode);
 void WaitKeyTimed();
 void ClearQuestionArea();
 void BlankQuestionArea();

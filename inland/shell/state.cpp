@@ -15,7 +15,7 @@ uint8_t LastQuestion;
 int16_t AnswerMinutes;
 char MenuChoice;
 int16_t CurrentQuestion;
-int16_t AnswerMode;
+AnswerLayout AnswerMode;
 int16_t AnswerSpan;
 
 int16_t SelectionOffset;
@@ -42,7 +42,8 @@ void ResetState() {
   FirstQuestion = LastQuestion = 0;
   AnswerMinutes = 0;
   MenuChoice = 0;
-  CurrentQuestion = AnswerMode = AnswerSpan = 0;
+  CurrentQuestion = AnswerSpan = 0;
+  AnswerMode = AnswerLayout::kUnset;
   SelectionOffset = 0;
   SelectedAnswer = 0;
   ElapsedMinutes = TickSecond = 0;

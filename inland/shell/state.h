@@ -21,7 +21,16 @@ extern uint8_t LastQuestion;
 extern int16_t AnswerMinutes;
 extern char MenuChoice;  // '1' TEST, '2' CONTROL, '3' VARIANTS, '4' EXIT
 extern int16_t CurrentQuestion;
-extern int16_t AnswerMode;  // answer layout 1..4 of the question on screen
+// How the answer entry shows the choice for the question on screen. The exam run sets
+// kOptionLines before each question; a picture question sets its own layout.
+enum class AnswerLayout : int16_t {
+  kUnset = 0,            // before the first question
+  kOptionLines = 1,      // a box before each option line, 30 pixels apart, at x 50
+  kPicturePanels = 2,    // a frame around one of four pictures side by side, 160 pixels apart
+  kAnswerBoxDense = 3,   // a box before each line of the answer box beside a picture, 15 apart
+  kAnswerBoxSpaced = 4,  // the same with the options 30 pixels apart
+};
+extern AnswerLayout AnswerMode;
 extern int16_t AnswerSpan;  // largest offset of the selection before it wraps to option 1
 
 // The answer entry and the key wait.

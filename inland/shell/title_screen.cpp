@@ -24,7 +24,7 @@ void DrawEmblem() {
   constexpr Corner kCorners[4] = {
       {165, 12, 0, 90}, {73, 12, 90, 180}, {73, 43, 180, 270}, {165, 43, 270, 360}};
   ArcCoordsType ends[4];
-  SetColor(15);
+  SetColor(kWhite);
   for (int i = 0; i < 4; ++i) {
     Arc(kCorners[i].x, kCorners[i].y, kCorners[i].from, kCorners[i].to, kCornerRadius);
     GetArcCoords(ends[i]);
@@ -35,10 +35,10 @@ void DrawEmblem() {
     const ArcCoordsType& b = ends[(i + 1) % 4];
     Line(a.xend, a.yend, b.xstart, b.ystart);
   }
-  SetFillStyle(kSolidFill, 15);
-  FloodFill(119, 27, 15);
+  SetFillStyle(kSolidFill, kWhite);
+  FloodFill(119, 27, kWhite);
 
-  SetColor(1);
+  SetColor(kBlue);
   Line(119, 10, 119, 32);      // shank
   Line(112, 14, 126, 14);      // stock
   Circle(119, 8, 2);           // ring
@@ -49,7 +49,7 @@ void DrawEmblem() {
     const int y = 40 + 5 * wave;
     for (int x = 78; x < 160; x += 12) Arc(x + 6, y, 0, 180, 6);
   }
-  SetColor(15);
+  SetColor(kWhite);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void DrawTitleScreen() {
                                            "КАФЕДРА СУДОВОЖДЕНИЯ"_cp866};
   common::DrawTitleFrame(kBanner, DrawEmblem);
 
-  SetColor(6);
+  SetColor(kBrown);
   SetTextStyle(kTriplexFont, kHorizDir, 0);
   OutTextXY(5, 80, "             ЭКЗАМЕН  "_cp866);
   OutTextXY(5, 140, "      ПО ПРАВИЛАМ ПЛАВАНИЯ"_cp866);
@@ -79,7 +79,7 @@ void DrawTitleScreen() {
 void ShowTitleScreen() {
   DrawTitleScreen();
   MenuChoice = common::RunMenuBar();
-  SetBkColor(0);
+  SetBkColor(kBlack);
 }
 
 }  // namespace inland

@@ -18,10 +18,6 @@ namespace {
 
 using namespace platform;
 
-constexpr int kCyan = 3;
-constexpr int kDarkGrey = 8;
-constexpr int kWhite = 15;
-
 class ShapesPrimitives : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ASSERT_TRUE(exam_test::OpenHeadlessScreen()); }
@@ -136,25 +132,25 @@ TEST_P(ConeSizes, ConePointUpAndDownSpanTheirBaseAndHeight) {
   colreg::DrawConeDown(200, 100, c.size);
 
   // Point up: apex at (100, 100), base c.height lower.
-  EXPECT_EQ(At(100, 100), kDarkGrey);
-  EXPECT_NE(At(100, 99), kDarkGrey);
-  EXPECT_EQ(At(100 - c.halfBase, 100 + c.height), kDarkGrey);
-  EXPECT_EQ(At(100 + c.halfBase, 100 + c.height), kDarkGrey);
-  EXPECT_NE(At(100 - c.halfBase - 1, 100 + c.height), kDarkGrey);
-  EXPECT_NE(At(100 + c.halfBase + 1, 100 + c.height), kDarkGrey);
-  EXPECT_NE(At(100, 100 + c.height + 1), kDarkGrey);
-  EXPECT_EQ(At(100, 100 + c.height - 1), kDarkGrey) << "filled inside";
+  EXPECT_EQ(At(100, 100), kDarkGray);
+  EXPECT_NE(At(100, 99), kDarkGray);
+  EXPECT_EQ(At(100 - c.halfBase, 100 + c.height), kDarkGray);
+  EXPECT_EQ(At(100 + c.halfBase, 100 + c.height), kDarkGray);
+  EXPECT_NE(At(100 - c.halfBase - 1, 100 + c.height), kDarkGray);
+  EXPECT_NE(At(100 + c.halfBase + 1, 100 + c.height), kDarkGray);
+  EXPECT_NE(At(100, 100 + c.height + 1), kDarkGray);
+  EXPECT_EQ(At(100, 100 + c.height - 1), kDarkGray) << "filled inside";
 
   // Point down: the mirror image, apex at the bottom.
-  EXPECT_EQ(At(200, 100), kDarkGrey);
-  EXPECT_NE(At(200, 101), kDarkGrey);
-  EXPECT_EQ(At(200 - c.halfBase, 100 - c.height), kDarkGrey);
-  EXPECT_EQ(At(200 + c.halfBase, 100 - c.height), kDarkGrey);
-  EXPECT_NE(At(200 + c.halfBase + 1, 100 - c.height), kDarkGrey);
-  EXPECT_NE(At(200, 100 - c.height - 1), kDarkGrey);
-  EXPECT_EQ(At(200, 100 - c.height + 1), kDarkGrey) << "filled inside";
+  EXPECT_EQ(At(200, 100), kDarkGray);
+  EXPECT_NE(At(200, 101), kDarkGray);
+  EXPECT_EQ(At(200 - c.halfBase, 100 - c.height), kDarkGray);
+  EXPECT_EQ(At(200 + c.halfBase, 100 - c.height), kDarkGray);
+  EXPECT_NE(At(200 + c.halfBase + 1, 100 - c.height), kDarkGray);
+  EXPECT_NE(At(200, 100 - c.height - 1), kDarkGray);
+  EXPECT_EQ(At(200, 100 - c.height + 1), kDarkGray) << "filled inside";
 
-  EXPECT_EQ(GetColor(), kDarkGrey);
+  EXPECT_EQ(GetColor(), kDarkGray);
 }
 
 // Size -1 serves the plan views (6 wide, 4 high), 0 the tow panels, 1 the side views.
@@ -169,7 +165,7 @@ TEST_F(ShapesPrimitives, DiamondIsTwoConesWhoseBasesMeet) {
   FillRect(80, 80, 120, 130, kWhite);
   colreg::DrawConeUp(100, 90, 1);
   colreg::DrawConeDown(100, 102, 1);
-  for (int y = 90; y <= 102; ++y) EXPECT_EQ(At(100, y), kDarkGrey) << "y " << y;
+  for (int y = 90; y <= 102; ++y) EXPECT_EQ(At(100, y), kDarkGray) << "y " << y;
   EXPECT_EQ(At(100, 89), kWhite);
   EXPECT_EQ(At(100, 103), kWhite);
 }
@@ -204,7 +200,7 @@ TEST_F(ShapesPrimitives, BasketMeshStaysInsideItsCircle) {
   EXPECT_GT(grey, 0);
   EXPECT_GT(black, 0);
   // Where the small circle lies inside the large one, solid dark grey.
-  EXPECT_EQ(At(52, 48), kDarkGrey);
+  EXPECT_EQ(At(52, 48), kDarkGray);
   // Nothing outside the large circle changed.
   for (int x = 20; x <= 80; ++x) {
     EXPECT_EQ(At(x, 40), kWhite) << "above, x " << x;
@@ -241,7 +237,7 @@ class FairwayNothing : public ShapesPrimitives, public ::testing::WithParamInter
 
 TEST_P(FairwayNothing, DrawsNothingAndKeepsTheViewport) {
   SetViewPort(100, 50, 420, 260, true);
-  SetColor(kDarkGrey);
+  SetColor(kDarkGray);
   static PagePixels before;
   std::memcpy(before, PageMemory(0), sizeof before);
   colreg::DrawFairway(GetParam());
@@ -259,16 +255,16 @@ INSTANTIATE_TEST_SUITE_P(Types, FairwayNothing, ::testing::Values(10, 11, 255, 2
 
 TEST_F(ShapesPrimitives, FairwayChannelFillsTheViewportAndDrawsBanks) {
   SetViewPort(100, 50, 420, 260, true);
-  SetColor(kDarkGrey);
+  SetColor(kDarkGray);
   colreg::DrawFairway(256);  // low byte 0: the plain channel
-  EXPECT_EQ(At(100 + 150, 50 + 0), kDarkGrey) << "upper bank";
-  EXPECT_EQ(At(100 + 150, 50 + 100), kDarkGrey) << "lower bank";
+  EXPECT_EQ(At(100 + 150, 50 + 0), kDarkGray) << "upper bank";
+  EXPECT_EQ(At(100 + 150, 50 + 100), kDarkGray) << "lower bank";
   EXPECT_EQ(At(100 + 150, 50 + 25), kCyan);
   EXPECT_EQ(At(420, 260), kCyan) << "the whole viewport";
   EXPECT_EQ(At(99, 49), 0) << "nothing outside it";
   bool dotted = false, gaps = false;
   for (int x = 110; x < 140; ++x) {
-    dotted = dotted || At(x, 100) == kDarkGrey;
+    dotted = dotted || At(x, 100) == kDarkGray;
     gaps = gaps || At(x, 100) == kCyan;
   }
   EXPECT_TRUE(dotted && gaps) << "dotted centre line";
@@ -294,7 +290,7 @@ TEST_F(ShapesPrimitives, VesselProfileTurnsThePanelWhiteUpToBlackOnly) {
   // The hull: grey deckhouse and hull, dark stern, blue sea below the waterline.
   EXPECT_EQ(At(130 + 50, 80 + 150), 7);
   EXPECT_EQ(At(130 + 80, 80 + 160), 7);
-  EXPECT_EQ(At(130 + 25, 80 + 160), kDarkGrey);
+  EXPECT_EQ(At(130 + 25, 80 + 160), kDarkGray);
   EXPECT_EQ(At(130 + 100, 80 + 175), 1);
   EXPECT_EQ(At(130 + 80, 80 + 120), kWhite) << "the sky stays white";
 

@@ -34,7 +34,7 @@ class VesselQuestions : public ::testing::Test {
   static void PrepareLikeTheRun() {
     ClearDevice();
     inland::DrawAnswerHelpBar();
-    inland::AnswerMode = 1;
+    inland::AnswerMode = inland::AnswerLayout::kOptionLines;
     inland::ClearQuestionArea();
   }
 };
@@ -56,7 +56,8 @@ TEST_F(VesselQuestions, EveryVariantLeavesFourPictureFrames) {
       PrepareLikeTheRun();
       inland::AnswerSpan = 60;
       q.show(variant);
-      EXPECT_EQ(inland::AnswerMode, 2) << "question " << q.question << " variant " << variant;
+      EXPECT_EQ(inland::AnswerMode, inland::AnswerLayout::kPicturePanels)
+          << "question " << q.question << " variant " << variant;
       EXPECT_EQ(inland::AnswerSpan, 480) << "question " << q.question << " variant " << variant;
     }
   }
@@ -68,7 +69,8 @@ TEST_F(VesselQuestions, VariantOutsideTheRangeDrawsNothingAndSetsNothing) {
       PrepareLikeTheRun();
       inland::AnswerSpan = 60;
       q.show(variant);
-      EXPECT_EQ(inland::AnswerMode, 1) << "question " << q.question << " variant " << variant;
+      EXPECT_EQ(inland::AnswerMode, inland::AnswerLayout::kOptionLines)
+          << "question " << q.question << " variant " << variant;
       EXPECT_EQ(inland::AnswerSpan, 60) << "question " << q.question << " variant " << variant;
       // The light grey panel of the run is still there: no black question area, no picture.
       for (int x : {20, 75, 235, 395, 555})

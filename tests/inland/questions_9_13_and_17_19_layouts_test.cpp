@@ -24,8 +24,10 @@ using namespace inland;
 
 using Glyph = std::array<std::array<bool, 8>, 8>;
 
+using enum AnswerLayout;
+
 struct Layout {
-  int16_t mode;  // 1 is the shell's own mode, which the text layouts keep
+  AnswerLayout mode;  // kOptionLines is the shell's own, which the text layouts keep
   int16_t span;
 };
 
@@ -35,10 +37,10 @@ struct QuestionLayouts {
   Layout variants[10];
 };
 
-constexpr Layout kText90{1, 90};
-constexpr Layout kText120{1, 120};
-constexpr Layout kPanels{2, 480};
-constexpr Layout kBox90{4, 90};
+constexpr Layout kText90{kOptionLines, 90};
+constexpr Layout kText120{kOptionLines, 120};
+constexpr Layout kPanels{kPicturePanels, 480};
+constexpr Layout kBox90{kAnswerBoxSpaced, 90};
 
 const QuestionLayouts kLayouts[] = {
     {9,
@@ -60,13 +62,31 @@ const QuestionLayouts kLayouts[] = {
       kText120}},
     {17,
      ShowQuestion17,
-     {kText90, {3, 75}, kText90, kBox90, kText90, {3, 45}, kText90, {3, 45}, kText90, kBox90}},
+     {kText90,
+      {kAnswerBoxDense, 75},
+      kText90,
+      kBox90,
+      kText90,
+      {kAnswerBoxDense, 45},
+      kText90,
+      {kAnswerBoxDense, 45},
+      kText90,
+      kBox90}},
     {18,
      ShowQuestion18,
      {kPanels, kPanels, kPanels, kPanels, kPanels, kPanels, kPanels, kPanels, kPanels, kPanels}},
     {19,
      ShowQuestion19,
-     {kBox90, {4, 120}, kBox90, kBox90, kBox90, kBox90, kBox90, kBox90, kBox90, kBox90}},
+     {kBox90,
+      {kAnswerBoxSpaced, 120},
+      kBox90,
+      kBox90,
+      kBox90,
+      kBox90,
+      kBox90,
+      kBox90,
+      kBox90,
+      kBox90}},
 };
 
 // Screen rectangle of the k-th selection box or frame (k from 1) of an answer mode, as the
@@ -75,20 +95,22 @@ struct Box {
   int x1, y1, x2, y2;
 };
 
-Box SelectionBox(int mode, int k) {
+Box SelectionBox(AnswerLayout mode, int k) {
   switch (mode) {
-    case 1:
+    case kOptionLines:
       return {50, 85 + 30 * (k - 1), 75, 101 + 30 * (k - 1)};
-    case 2:
+    case kPicturePanels:
       return {160 * (k - 1), 40, 160 * (k - 1) + 150, 240};
-    case 3:
+    case kAnswerBoxDense:
       return {210, 85 + 15 * (k - 1), 235, 101 + 15 * (k - 1)};
     default:
       return {210, 85 + 30 * (k - 1), 235, 101 + 30 * (k - 1)};
   }
 }
 
-int Step(int mode) { return mode == 2 ? 160 : mode == 3 ? 15 : 30; }
+int Step(AnswerLayout mode) {
+  return mode == kPicturePanels ? 160 : mode == kAnswerBoxDense ? 15 : 30;
+}
 
 class AnswerLayouts : public ::testing::Test {
  protected:
@@ -112,11 +134,11 @@ class AnswerLayouts : public ::testing::Test {
     return glyph;
   }
 
-  // As the exam run prepares each question: the grey panel, answer mode 1.
+  // As the exam run prepares each question: the grey panel, the option-line layout.
   static void PrepareQuestion() {
     ClearDevice();
     SetViewPort(0, 0, 639, 280, true);
-    AnswerMode = 1;
+    AnswerMode = kOptionLines;
     AnswerSpan = -1;
     ClearQuestionArea();
   }
@@ -155,7 +177,7 @@ TEST_F(AnswerLayouts, EveryVariantLeavesItsModeSpanAndDigitsInTheBoxes) {
       for (int k = 1; k <= options; ++k)
         EXPECT_TRUE(DigitInside(k, SelectionBox(expected.mode, k))) << "option " << k;
       // One more option on screen than the span reaches would be one the entry never offers.
-      if (options < 6 && expected.mode != 2) {
+      if (options < 6 && expected.mode != kPicturePanels) {
         EXPECT_FALSE(DigitInside(options + 1, SelectionBox(expected.mode, options + 1)));
       }
     }
@@ -169,14 +191,14 @@ TEST_F(AnswerLayouts, VariantsOutsideOneToTenOnlyDoWhatComesFirst) {
     for (int v : {0, 11, -2}) {
       SCOPED_TRACE(testing::Message() << "question " << q.question << " variant " << v);
       PrepareQuestion();
-      AnswerMode = 3;
+      AnswerMode = kAnswerBoxDense;
       AnswerSpan = 33;
       SignalX = 17;
       SignalY = 19;
       static PagePixels before;
       std::memcpy(before, PageMemory(0), sizeof before);
       q.show(v);
-      EXPECT_EQ(AnswerMode, q.question == 19 ? 4 : 3);
+      EXPECT_EQ(AnswerMode, q.question == 19 ? kAnswerBoxSpaced : kAnswerBoxDense);
       EXPECT_EQ(AnswerSpan, 33);
       EXPECT_EQ(SignalX, 17);
       EXPECT_EQ(SignalY, 19);

@@ -23,7 +23,7 @@ class SignalRows : public ::testing::Test {
     ASSERT_TRUE(exam_test::OpenHeadlessScreen());
     ClearDevice();
     SetViewPort(0, 0, 639, 280, true);
-    AnswerMode = 1;
+    AnswerMode = AnswerLayout::kOptionLines;
     ClearQuestionArea();
   }
   void TearDown() override { CloseGraph(); }

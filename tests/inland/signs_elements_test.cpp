@@ -174,12 +174,15 @@ TEST_F(SignsElements, FillsStopAtTheOutlinesDrawnBefore) {
   const std::vector<Case> cases = {
       {"mast with three balls",
        [] {
-         for (int e : {1, 3, 4, 5, 6}) DrawDaySignalElement(e);
+         for (int e : {day_signal::kMastAndStay, day_signal::kUpperBall, day_signal::kMiddleBall,
+                       day_signal::kLowerBall, day_signal::kBackground})
+           DrawDaySignalElement(e);
        },
        {{{105, 80}, 0}, {{115, 100}, 0}, {{105, 120}, 0}, {{20, 100}, 3}, {{130, 150}, 3}}},
       {"mast with a cone",
        [] {
-         for (int e : {1, 2, 6}) DrawDaySignalElement(e);
+         for (int e : {day_signal::kMastAndStay, day_signal::kConeDown, day_signal::kBackground})
+           DrawDaySignalElement(e);
        },
        {{{105, 104}, 0}, {{20, 100}, 3}, {{125, 150}, 3}}},
       {"swallowtail flag",
@@ -187,7 +190,7 @@ TEST_F(SignsElements, FillsStopAtTheOutlinesDrawnBefore) {
        {{{90, 70}, 1}, {{40, 70}, 15}, {{60, 55}, 15}, {{116, 70}, 0}, {{30, 110}, 0}}},
       {"bridge pier with four lights a side",
        [] {
-         for (int e = 1; e <= 10; ++e) DrawBridgePierElement(e);
+         for (int e = pier::kSpanAndPier; e <= pier::kWater; ++e) DrawBridgePierElement(e);
        },
        {{{30, 95}, 2},
         {{30, 125}, 2},
@@ -199,15 +202,15 @@ TEST_F(SignsElements, FillsStopAtTheOutlinesDrawnBefore) {
       {"red buoy with a black band, framed",
        [] {
          Rectangle(5, 5, 145, 195);
-         DrawNavigationMark(1);
-         DrawNavigationMark(16);
+         DrawNavigationMark(mark::kCylinderBlackBand);
+         DrawNavigationMark(mark::kBackground);
        },
        {{{75, 90}, 4}, {{75, 125}, 0}, {{75, 150}, 4}, {{75, 75}, 0}, {{20, 100}, 3}}},
       {"white cross on red, lantern on top",
        [] {
          Rectangle(5, 5, 145, 195);
-         DrawNavigationMark(10);
-         DrawNavigationMark(16);
+         DrawNavigationMark(mark::kConeWhiteCross);
+         DrawNavigationMark(mark::kBackground);
        },
        {{{45, 85}, 4},
         {{45, 170}, 4},
@@ -218,23 +221,29 @@ TEST_F(SignsElements, FillsStopAtTheOutlinesDrawnBefore) {
       {"red and white chevron stripes",
        [] {
          Rectangle(5, 5, 145, 195);
-         DrawNavigationMark(13);
-         DrawNavigationMark(16);
+         DrawNavigationMark(mark::kStripedSign);
+         DrawNavigationMark(mark::kBackground);
        },
        {{{70, 105}, 4}, {{70, 115}, 15}, {{80, 135}, 15}, {{80, 145}, 4}, {{20, 100}, 3}}},
       {"north cardinal buoy",
        [] {
-         for (int e : {1, 3, 6, 7, 12, 16}) DrawCardinalBuoyElement(e);
+         for (int e : {cardinal::kBody, cardinal::kMiddleLine, cardinal::kLowerConeUp,
+                       cardinal::kUpperConeUp, cardinal::kYellowLowerHalf, cardinal::kBackground})
+           DrawCardinalBuoyElement(e);
        },
        {{{90, 135}, 14}, {{90, 125}, 0}, {{80, 77}, 0}, {{20, 100}, 3}, {{130, 100}, 3}}},
       {"east cardinal buoy",
        [] {
-         for (int e : {1, 2, 4, 7, 10, 16}) DrawCardinalBuoyElement(e);
+         for (int e : {cardinal::kBody, cardinal::kTwoBandLines, cardinal::kLowerConeDown,
+                       cardinal::kUpperConeUp, cardinal::kYellowBand, cardinal::kBackground})
+           DrawCardinalBuoyElement(e);
        },
        {{{90, 130}, 14}, {{90, 90}, 0}, {{90, 170}, 0}, {{20, 100}, 3}}},
       {"isolated danger buoy",
        [] {
-         for (int e : {1, 2, 8, 9, 11, 16}) DrawCardinalBuoyElement(e);
+         for (int e : {cardinal::kBody, cardinal::kTwoBandLines, cardinal::kLowerBall,
+                       cardinal::kUpperBall, cardinal::kRedBand, cardinal::kBackground})
+           DrawCardinalBuoyElement(e);
        },
        {{{90, 130}, 4}, {{90, 90}, 0}, {{80, 75}, 0}, {{80, 65}, 0}, {{20, 100}, 3}}},
   };

@@ -189,6 +189,9 @@ TEST_F(TextQuestion, CtrlZEndsTheFile) {
       "after the end\r\n$\r\n");
   EXPECT_TRUE(page == Expected({"shown"}));
   EXPECT_EQ(inland::AnswerSpan, 120);
+  // Before the block, it ends the search too: the "$" after it opens nothing.
+  const auto beyond = Show("$\r\nfirst\r\n\x1a$\r\nsecond\r\n$\r\n", 2);
+  EXPECT_TRUE(LinesDrawn(beyond).empty());
 }
 
 TEST_F(TextQuestion, VanishedVariantFileEndsWithAnInputOutputError) {

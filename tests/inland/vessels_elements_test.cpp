@@ -141,11 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(param.param.drawer) + "_" + std::to_string(param.param.element);
     });
 
-// Element 1's light sits on the mast line: each half must be filled from its own seed.
+// The light at the yard sits on the mast line: each half must be filled from its own seed.
 TEST_F(VesselElements, MastheadLightIsWhiteOnBothSidesOfTheMast) {
   SetColor(15);
   Line(50, 95, 50, 140);  // the mast alone
-  DrawTugElement(1);
+  DrawTugElement(tug::kWhiteAtYard);
   EXPECT_EQ(GetPixel(48, 105), 15);
   EXPECT_EQ(GetPixel(52, 105), 15);
   EXPECT_EQ(GetPixel(57, 105), 0);  // and no further than its circle
@@ -159,10 +159,10 @@ TEST_F(VesselElements, WhiteMastLightsDrawnAfterTheOutlineAreFilled) {
   struct Case {
     int element, y;
   };
-  for (const Case& c : {Case{1, 105}, Case{2, 115}}) {
+  for (const Case& c : {Case{tug::kWhiteAtYard, 105}, Case{tug::kWhiteBelowYard, 115}}) {
     ClearDevice();
     SetColor(15);
-    DrawTugElement(6);
+    DrawTugElement(tug::kHull);
     DrawTugElement(c.element);
     for (int x : {48, 52})
       for (int dy : {-1, 1})
@@ -173,7 +173,7 @@ TEST_F(VesselElements, WhiteMastLightsDrawnAfterTheOutlineAreFilled) {
 
 TEST_F(VesselElements, SailIsDottedInsideItsOutlineOnly) {
   SetColor(15);
-  DrawTugElement(13);
+  DrawTugElement(tug::kSailingHull);
   int white = 0, black = 0;
   for (int y = 135; y <= 142; ++y)
     for (int x = 42; x <= 46; ++x) (GetPixel(x, y) == 15 ? white : black)++;
@@ -186,22 +186,23 @@ TEST_F(VesselElements, SailIsDottedInsideItsOutlineOnly) {
 TEST_F(VesselElements, MotorVesselLightTakesTheCallersFill) {
   SetColor(15);
   SetFillStyle(kSolidFill, 0);
-  DrawMotorVesselElement(1);  // with a black fill the light stays an outline
+  // With a black fill the light stays an outline.
+  DrawMotorVesselElement(motor_vessel::kDeckhouseAft);
   EXPECT_EQ(GetPixel(28, 143), 0);
   EXPECT_EQ(GetPixel(33, 143), 15);
   // The element left solid white behind, so the next light is filled.
-  DrawMotorVesselElement(2);
+  DrawMotorVesselElement(motor_vessel::kDeckhouseMiddle);
   EXPECT_EQ(GetPixel(40, 143), 15);
 }
 
 TEST_F(VesselElements, MotorVesselRedLightsOnTheOutline) {
   SetColor(15);
-  DrawMotorVesselElement(9);
-  DrawMotorVesselElement(0);  // on the top of the bow post
+  DrawMotorVesselElement(motor_vessel::kHull);
+  DrawMotorVesselElement(motor_vessel::kRedAllRoundAtBow);  // on the top of the bow post
   EXPECT_EQ(GetPixel(130, 130), 4);
   EXPECT_EQ(GetPixel(130, 121), 4);   // upper ray
   EXPECT_EQ(GetPixel(130, 150), 15);  // the post below stays white
-  DrawMotorVesselElement(7);          // three on the mast
+  DrawMotorVesselElement(motor_vessel::kThreeRedAllRoundOnMast);
   for (int y : {75, 90, 105}) EXPECT_EQ(GetPixel(55, y), 4) << y;
   ExpectPen(15, kSolidFill, 15);
 }
@@ -210,7 +211,10 @@ TEST_F(VesselElements, MotorVesselRedLightsOnTheOutline) {
 TEST_F(VesselElements, RaftStaysDarkGreyOnCyanWater) {
   inland::SetPanelViewPort(2);
   SetColor(15);
-  for (int element : {1, 2, 4, 5, 7, 8, 10, 11}) DrawRaftElement(element);
+  using enum raft::Element;
+  for (int element :
+       {kRaft, kNearLeft, kNearRight, kMiddleLeft, kMiddleRight, kFarLeft, kFarRight, kWater})
+    DrawRaftElement(element);
   struct Point {
     int x, y;
   };
@@ -221,7 +225,7 @@ TEST_F(VesselElements, RaftStaysDarkGreyOnCyanWater) {
   for (const Point& p :
        std::vector<Point>{{22, 148}, {95, 166}, {58, 115}, {115, 129}, {92, 82}, {132, 90}})
     EXPECT_EQ(GetPixel(p.x, p.y), 15) << p.x << "," << p.y;
-  EXPECT_EQ(GetPixel(62, 158), 8);  // light 3 is not part of this picture
+  EXPECT_EQ(GetPixel(62, 158), 8);  // kNearCentre is not part of this picture
   // Outside the panel (screen 160..310 x 40..240) the screen is untouched.
   EXPECT_EQ(LitPixels(0, 0, 159, 349), 0);
   EXPECT_EQ(LitPixels(311, 0, 639, 349), 0);
@@ -231,9 +235,9 @@ TEST_F(VesselElements, RaftStaysDarkGreyOnCyanWater) {
 
 TEST_F(VesselElements, RaftLightLeavesTheWhitePen) {
   SetColor(7);
-  DrawRaftElement(5);
+  DrawRaftElement(raft::kMiddleLeft);
   ExpectPen(15, kSolidFill, 15);
-  DrawRaftElement(1);
+  DrawRaftElement(raft::kRaft);
   ExpectPen(15, kSolidFill, 8);
 }
 

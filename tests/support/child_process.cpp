@@ -37,8 +37,11 @@ pid_t StartChild(const ChildSpec& spec, std::string& error) {
   envp.reserve(environment.size() + 1);
   for (auto& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
-  std::string program = spec.program;
-  char* argv[] = {program.data(), nullptr};
+  std::vector<std::string> words = spec.arguments;
+  words.insert(words.begin(), spec.program);
+  std::vector<char*> argv;
+  for (auto& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
   const std::string out = spec.standardOutput.string(), err = spec.standardError.string();
   const std::string dir = spec.workDir.string();
 
@@ -71,7 +74,7 @@ pid_t StartChild(const ChildSpec& spec, std::string& error) {
     }
     // A signal the test ignores (SIGPIPE, for its key pipe) would stay ignored in the program.
     signal(SIGPIPE, SIG_DFL);
-    execve(argv[0], argv, envp.data());
+    execve(argv[0], argv.data(), envp.data());
     FailInChild(report[1], 6);
   }
   close(report[1]);

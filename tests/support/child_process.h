@@ -12,7 +12,8 @@
 namespace exam_test {
 
 struct ChildSpec {
-  std::string program;  // path of the executable; it gets no arguments
+  std::string program;                 // path of the executable
+  std::vector<std::string> arguments;  // after the program's name
   std::filesystem::path workDir;
   std::vector<std::string> environment;                 // "NAME=value", the whole environment
   int standardInput = -1;                               // a descriptor to read from; -1: /dev/null
