@@ -40,6 +40,7 @@ pid_t StartChild(const ChildSpec& spec, std::string& error) {
   std::vector<std::string> words = spec.arguments;
   words.insert(words.begin(), spec.program);
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (auto& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   const std::string out = spec.standardOutput.string(), err = spec.standardError.string();
