@@ -21,6 +21,7 @@
 #include "snapshot.h"
 #include "surface.h"
 #include "terminal.h"
+#include "window_event_wait.h"
 
 namespace platform {
 
@@ -50,13 +51,17 @@ constexpr ExtendedKey kKeypadKeys[] = {
 };
 
 // Keys that give a control code; printable characters come through text input instead, so that
-// they follow the user's keyboard layout and no key arrives twice.
+// they follow the user's keyboard layout and no key arrives twice. Enter and Esc do not repeat
+// while held: Enter confirms an answer and goes on, so a held Enter would answer a whole ticket
+// in a second or two, and a held Esc would leave one screen and the next.
 struct ControlKey {
   SDL_Keycode key;
   uint8_t code;
+  bool repeats;
 };
 constexpr ControlKey kControlKeys[] = {
-    {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_ESCAPE, 27}, {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},
+    {SDLK_RETURN, 13, false},  {SDLK_KP_ENTER, 13, false}, {SDLK_ESCAPE, 27, false},
+    {SDLK_BACKSPACE, 8, true}, {SDLK_TAB, 9, true},
 };
 
 // The sound libraries SDL loads report a missing sound card on standard error. A machine
@@ -125,14 +130,10 @@ class WindowBackend final : public Backend {
     if (window_ == nullptr) return terminal::KeyWaiting(kPollPeriodMs);
     // Measured from the end of the previous poll, so the program's own drawing between polls
     // does not stretch the rhythm.
-    Uint32 deadline = lastPoll_ + kPollPeriodMs;
+    const Uint32 deadline = lastPoll_ + kPollPeriodMs;
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
-    while (keys_.empty()) {
-      Uint32 now = SDL_GetTicks();
-      if (static_cast<Sint32>(deadline - now) <= 0) break;
-      if (SDL_WaitEventTimeout(&event, static_cast<int>(deadline - now))) Handle(event);
-    }
+    while (keys_.empty() && events_.Next(event, deadline)) Handle(event);
     lastPoll_ = SDL_GetTicks();
     return !keys_.empty();
   }
@@ -145,7 +146,7 @@ class WindowBackend final : public Backend {
     }
     SDL_Event event;
     while (keys_.empty())
-      if (SDL_WaitEventTimeout(&event, 100)) Handle(event);
+      if (events_.Next(event, SDL_GetTicks() + 100)) Handle(event);
     uint8_t code = keys_.front();
     keys_.pop_front();
     return code;
@@ -175,11 +176,7 @@ class WindowBackend final : public Backend {
     }
     // The window stays alive during a pause; keys typed meanwhile wait in the queue.
     SDL_Event event;
-    for (;;) {
-      Uint32 now = SDL_GetTicks();
-      if (static_cast<Sint32>(deadline - now) <= 0) break;
-      if (SDL_WaitEventTimeout(&event, static_cast<int>(deadline - now))) Handle(event);
-    }
+    while (events_.Next(event, deadline)) Handle(event);
   }
 
  private:
@@ -222,6 +219,7 @@ class WindowBackend final : public Backend {
     }
     // The 640 x 350 page is stretched to 4:3; a window of another shape gets black bars.
     SDL_RenderSetLogicalSize(renderer_, 640, 480);
+    events_ = WindowEventWait(window_);
     SDL_StartTextInput();
     windowFailed_ = false;
     dirty_ = true;
@@ -268,7 +266,7 @@ class WindowBackend final : public Backend {
         }
         break;
       case SDL_KEYDOWN:
-        HandleKey(event.key.keysym);
+        HandleKey(event.key.keysym, event.key.repeat != 0);
         break;
       case SDL_TEXTINPUT:
         HandleText(event.text.text);
@@ -289,17 +287,21 @@ class WindowBackend final : public Backend {
     dirty_ = true;
   }
 
-  void HandleKey(const SDL_Keysym& key) {
+  // `repeated`: the key's auto-repeat while it is held down.
+  void HandleKey(const SDL_Keysym& key, bool repeated) {
     if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT)) {
-      ToggleFullScreen();
+      if (!repeated) ToggleFullScreen();
       return;
     }
     if (key.sym == SDLK_F12) {
-      SaveVisibleScreen(NextScreenshotName("."));
+      if (!repeated) SaveVisibleScreen(NextScreenshotName("."));
       return;
     }
     for (const auto& k : kControlKeys)
-      if (k.key == key.sym) return keys_.push_back(k.code);
+      if (k.key == key.sym) {
+        if (k.repeats || !repeated) keys_.push_back(k.code);
+        return;
+      }
     // Without Num Lock the keypad is a second set of cursor keys (with it, its digits come as
     // text input).
     if (!(key.mod & KMOD_NUM) && QueueExtended(kKeypadKeys, key.sym)) return;
@@ -364,6 +366,7 @@ class WindowBackend final : public Backend {
   }
 
   SDL_Window* window_ = nullptr;
+  WindowEventWait events_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool windowFailed_ = false;

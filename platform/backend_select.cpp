@@ -15,6 +15,7 @@ void EndOfKeys(const char* why) {
 Backend& CurrentBackend() {
   // Chosen once: a program never switches between a window and the headless harness.
   static Backend* const backend = [] {
+    CheckDateSetting();
     const char* video = std::getenv("EXAM_VIDEO");
     if (video != nullptr && std::strcmp(video, "headless") == 0) return MakeHeadlessBackend();
     return MakeWindowBackend();

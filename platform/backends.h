@@ -19,6 +19,9 @@ std::string_view ProgramName();
 // the reason on standard error, and the program ends with exit code 3.
 [[noreturn]] void EndOfKeys(const char* why);
 
+// A malformed EXAM_DATE stops the program before it starts, with exit code 4.
+void CheckDateSetting();
+
 // The exit code when the person closes the window: 0, an orderly end, except while a file
 // error is reported on the screen, which must end with that error's code however it is left.
 int WindowCloseExitCode();

@@ -31,6 +31,8 @@ struct TimeOfDay {
   int hour, minute, second, hundredths;
 };
 void GetTime(int& hour, int& minute, int& second, int& hundredths);
+// Today's date: the system's, or EXAM_DATE=YYYY-MM-DD where that is set.
+void GetDate(int& year, int& month, int& day);
 
 void Randomize();
 int Random(int n);  // 0 .. n-1

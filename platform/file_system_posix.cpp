@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 
 #include "file_system.h"
@@ -14,6 +15,10 @@
 namespace platform::os {
 
 namespace {
+
+// A limit on the size of files must end a write with an error, which the records cut back and
+// report, not end the process in the middle of a record as the signal would.
+[[maybe_unused]] const bool kFileSizeSignalIgnored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
 
 Kind KindOf(mode_t mode) {
   if (S_ISREG(mode)) return Kind::kRegular;

@@ -36,22 +36,6 @@ std::string MatchInFolder(const fs::path& folder, const std::string& name) {
   return *std::min_element(candidates.begin(), candidates.end());
 }
 
-FileFault FaultOfKind(os::Kind kind) {
-  switch (kind) {
-    case os::Kind::kRegular:
-      return FileFault::kNone;
-    case os::Kind::kFolder:
-      return FileFault::kFolder;
-    case os::Kind::kPipe:
-      return FileFault::kPipe;
-    case os::Kind::kDevice:
-      return FileFault::kDevice;
-    case os::Kind::kOther:
-      break;
-  }
-  return FileFault::kNotRegular;
-}
-
 // The system's reasons an examiner meets, in both languages (UTF-8); others in the system's
 // words.
 std::string SystemReason(int error, bool russian) {
@@ -91,6 +75,9 @@ std::string DescribeTrouble(const FileTrouble& trouble, bool russian) {
     case FileFault::kFolder:
       reason = russian ? "папка, а не файл" : "a folder, not a file";
       break;
+    case FileFault::kNotAFolder:
+      reason = russian ? "файл, а не папка" : "a file, not a folder";
+      break;
     case FileFault::kPipe:
       reason = russian ? "канал (FIFO), а не файл" : "a pipe (FIFO), not a file";
       break;
@@ -102,11 +89,11 @@ std::string DescribeTrouble(const FileTrouble& trouble, bool russian) {
       break;
     case FileFault::kSymbolicLink:
       reason = (russian ? "символическая ссылка на " : "a symbolic link to ") + trouble.detail +
-               (russian ? "; через ссылку не пишем" : "; records are not written through links");
+               (russian ? "; через ссылки не пишем" : ", not written through");
       break;
     case FileFault::kHardLink:
-      reason = russian ? "жёсткая ссылка: у файла есть и другие имена"
-                       : "a hard link: the file has other names too";
+      reason = russian ? "жёсткая ссылка, у файла есть и другие имена"
+                       : "a hard link, the file has other names too";
       break;
     case FileFault::kBusy:
       reason = russian ? "здесь уже работает другая копия программы"
@@ -136,7 +123,7 @@ std::FILE* OpenDataFile(std::string_view dosPath, FileTrouble* trouble) {
     found.fault = error == ENOENT ? FileFault::kMissing : FileFault::kSystem;
     found.error = error;
   } else if (info.kind != os::Kind::kRegular) {
-    found.fault = FaultOfKind(info.kind);
+    found.fault = os::FaultOfKind(info.kind);
     os::Close(fd);
   } else if (std::FILE* file = os::ReadingStream(fd, error)) {
     return file;
@@ -161,9 +148,10 @@ std::string ResolveDataPath(std::string_view dosPath) {
   return resolved.string();
 }
 
-void InputOutputError(std::string_view fileName, std::string_view what) {
+namespace {
+
+[[noreturn]] void ReportInputOutputError(const std::string& message) {
   constexpr int kInputOutputErrorCode = 2;
-  std::string message = "input/output error: " + std::string(fileName) + ": " + std::string(what);
   std::fprintf(stderr, "%s: %s\n", std::string(ProgramName()).c_str(),
                Cp866ToUtf8(message).c_str());
   // On the screen as well: the examiner at the window may have no terminal to look at.
@@ -176,11 +164,18 @@ void InputOutputError(std::string_view fileName, std::string_view what) {
   Halt(kInputOutputErrorCode);
 }
 
+}  // namespace
+
+void InputOutputError(std::string_view fileName, std::string_view what) {
+  ReportInputOutputError("input/output error: " + std::string(fileName) + ": " + std::string(what));
+}
+
+void InputOutputError(const FileTrouble& trouble) {
+  ReportInputOutputError("input/output error: " + DescribeTrouble(trouble, false));
+}
+
 void HaltWithMessage(std::initializer_list<std::string_view> lines, int exitCode) {
-  for (std::string_view line : lines) {
-    WriteLn(line);
-    std::fprintf(stderr, "%s: %s\n", std::string(ProgramName()).c_str(), Cp866ToUtf8(line).c_str());
-  }
+  for (std::string_view line : lines) WriteLn(line);
   SetWindowCloseExitCode(exitCode);
   ReadKey();
   Halt(exitCode);

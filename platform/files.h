@@ -21,6 +21,7 @@ enum class FileFault : uint8_t {
   kNone,
   kMissing,       // no file of that name
   kFolder,        // a folder where a file should be
+  kNotAFolder,    // something else where a folder should be
   kPipe,          // a named pipe (FIFO)
   kDevice,        // a device (/dev/zero, a terminal, a disk ...)
   kNotRegular,    // something else that is not a plain file (a socket)
@@ -49,13 +50,45 @@ std::string DescribeTrouble(const FileTrouble& trouble, bool russian);
 // forever. nullptr when it cannot be had, with the reason in `trouble` if given.
 std::FILE* OpenDataFile(std::string_view dosPath, FileTrouble* trouble = nullptr);
 
+// ---- The records: files that only ever grow by whole records, each on disk once written ----
+//
+// A record file is written only when it is a plain file with no other name, never through a
+// symbolic link, so that a link cannot turn the answer key into log text. Each record is
+// appended by name, so it reaches the file that now has the name even when the old one was
+// deleted, replaced or emptied meanwhile.
+
+// Takes the working directory for this process: an exclusive lock on the file `lockName`
+// that the system lets go of when the process ends, however it ends. kBusy while another
+// process holds it. Then finishes a record that a process killed in the middle of writing it
+// left behind (the lock file keeps each record until it is safely in place).
+FileTrouble LockWorkingDirectory(std::string_view lockName);
+
+// Appends `bytes` to the record file `dosName` (created when missing; `header` goes first
+// when the file is new or empty), all of it or nothing: a write that fails part-way is cut
+// back to the length before it. On disk (synced, and the folder too for a new file) when it
+// returns without trouble. Empty `bytes` only check that the file can be written.
+FileTrouble AppendRecord(std::string_view dosName, std::string_view bytes,
+                         std::string_view header = {});
+
+// A new sitting's log: a non-empty record file `dosName` is first copied, and the copy synced,
+// into `archiveFolder` (made when missing) as `copyName`, or with "-2", "-3" ... before its
+// extension where that name is taken; only then is it emptied. A copy that cannot be made
+// leaves the file as it was, and the trouble names the folder.
+FileTrouble StartEmptyLog(std::string_view dosName, std::string_view archiveFolder,
+                          std::string_view copyName);
+
+// kNoRoom when the working directory's disk has fewer than `bytes` free.
+FileTrouble CheckRoom(uint64_t bytes);
+
 // A file that was there at start-up can no longer be read or written: reports which file and
 // what failed on standard error and on the screen, and ends the program with a non-zero code.
 [[noreturn]] void InputOutputError(std::string_view fileName, std::string_view what);
+// The same for a record that could not be written (the file and the reason, in English).
+[[noreturn]] void InputOutputError(const FileTrouble& trouble);
 
-// A start-up that cannot go on: the lines (code page 866) on the text screen and on standard
-// error, then a key, then the end of the program with the exit code (also when the window is
-// closed instead).
+// A start-up that cannot go on, an orderly end: the lines (code page 866) on the text screen,
+// then a key, then the end of the program with the exit code (also when the window is closed
+// instead).
 [[noreturn]] void HaltWithMessage(std::initializer_list<std::string_view> lines, int exitCode);
 
 }  // namespace platform

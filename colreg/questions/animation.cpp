@@ -22,6 +22,7 @@ int16_t SceneX;
 int16_t SceneY;
 int16_t SceneHeading;
 int16_t SceneWake;
+FrameProc FrameShown = nullptr;
 
 bool InReview() { return MenuChoice == '2'; }
 
@@ -59,6 +60,27 @@ void FollowRule(const ScenePhase* phase) {
   SceneWake = phase->wake;
 }
 
+void DrawSceneFrame(const Scene& scene) {
+  ClearViewPort();
+  DrawBackground(scene.background);
+  scene.drawFrame();
+}
+
+// What a frame is drawn from: the step and the steered vessel's state.
+struct FrameState {
+  int16_t step, x, y, heading, wake;
+};
+
+FrameState CurrentFrameState() { return {AnimStep, SceneX, SceneY, SceneHeading, SceneWake}; }
+
+void SetFrameState(const FrameState& state) {
+  AnimStep = state.step;
+  SceneX = state.x;
+  SceneY = state.y;
+  SceneHeading = state.heading;
+  SceneWake = state.wake;
+}
+
 void PlayScene(const Scene& scene) {
   SetViewPort(scene.area.x1, scene.area.y1, scene.area.x2, scene.area.y2, true);
   DiscardKeys();
@@ -71,21 +93,31 @@ void PlayScene(const Scene& scene) {
   SceneY = scene.start.y;
   SceneHeading = scene.start.heading;
   SceneWake = scene.start.wake;
+  FrameState shown = CurrentFrameState();
   // The test run shows the opening picture on each page; the review plays on.
   const int limit = InReview() ? scene.stepLimit : 2;
   while (AnimStep < limit && !KeyPressed()) {
-    ClearViewPort();
-    DrawBackground(scene.background);
-    scene.drawFrame();
+    shown = CurrentFrameState();
+    DrawSceneFrame(scene);
     std::swap(DrawPage, ShowPage);
     SetVisualPage(ShowPage);
     SetActivePage(DrawPage);
+    if (FrameShown != nullptr) FrameShown();
     Delay(FrameDelay);
     ++AnimStep;
     FollowRule(scene.rule);
   }
   // The key that stopped the picture has done its job; the review waits for a fresh one.
   DiscardKeys();
+  // The picture ends on page 0. Stopped with its last frame on page 1, page 0 still holds the
+  // frame before, so the last one is drawn there too: the picture stays where it stopped.
+  if (ShowPage == 1) {
+    const FrameState next = CurrentFrameState();
+    SetFrameState(shown);
+    SetActivePage(0);
+    DrawSceneFrame(scene);
+    SetFrameState(next);
+  }
   SetVisualPage(0);
   SetActivePage(0);
 }

@@ -49,6 +49,10 @@ struct Scene {
   const ScenePhase* rule;
 };
 
+// When set, called after each frame of a scene has been shown, with the frame on the visible
+// page: the tests follow the motions frame by frame through it. Unset in the programs.
+extern FrameProc FrameShown;
+
 // True while CONTROL shows the questions again (the pictures then play on).
 bool InReview();
 // An animated variant: the question text on both pages and, in the review, the answer band on

@@ -52,7 +52,9 @@ void DrawQuestion4(int variant) {
       DrawOnePanel(kDiamondRight);
       break;
     case 9:
-      DrawOnePanel(kThreeBallsRightAndBowBall);
+      // Aground: three balls in a vertical line. The anchor shapes do not join them by day,
+      // only the anchor lights by night.
+      DrawOnePanel(kThreeBallsRight);
       break;
     default:  // variants 2 and 10 are text alone
       break;

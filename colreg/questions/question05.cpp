@@ -78,24 +78,27 @@ void DrawQuestion5(int variant) {
       static constexpr Element kPanel1[] = {
           L(kWhite, 60, 85),  L(kWhite, 60, 95),  L(kRed, 90, 79, 4), L(kWhite, 90, 87, 4),
           L(kRed, 90, 95, 4), L(kGreen, 50, 120), L(kRed, 100, 120)};
-      static constexpr Element kPanel2[] = {L(kWhite, 60, 95), L(kWhite, 90, 95),
+      // Of two masthead lights the after one (left) stands higher.
+      static constexpr Element kPanel2[] = {L(kWhite, 60, 83), L(kWhite, 90, 95),
                                             L(kGreen, 50, 120), L(kRed, 100, 120)};
       static constexpr Element kPanel3[] = {L(kWhite, 60, 75), L(kWhite, 90, 85), L(kWhite, 90, 95),
                                             L(kGreen, 50, 120), L(kRed, 100, 120)};
-      static constexpr Element kPanel4[] = {L(kWhite, 60, 95),  L(kWhite, 90, 95),
+      static constexpr Element kPanel4[] = {L(kWhite, 60, 83),  L(kWhite, 90, 95),
                                             L(kGreen, 20, 120), L(kRed, 55, 120),
                                             L(kGreen, 95, 120), L(kRed, 130, 120)};
       DrawNightPanels(kPanel1, kPanel2, kPanel3, kPanel4);
       break;
     }
     case 6: {
+      // Mine clearance: one green light near the foremast head, above the two at the ends of
+      // the fore yard.
       static constexpr Element kPanel1[] = {
-          L(kGreen, 45, 67, 4),  L(kGreen, 75, 77, 4), L(kWhite, 75, 85), L(kWhite, 75, 95),
+          L(kGreen, 45, 67, 4),  L(kGreen, 75, 57, 4), L(kWhite, 75, 85), L(kWhite, 75, 95),
           L(kGreen, 105, 67, 4), L(kGreen, 50, 120),   L(kRed, 100, 120)};
       static constexpr Element kPanel2[] = {L(kGreen, 45, 95, 4), L(kGreen, 75, 95, 4),
                                             L(kGreen, 105, 95, 4), L(kGreen, 50, 120),
                                             L(kRed, 100, 120)};
-      static constexpr Element kPanel3[] = {L(kGreen, 45, 77, 4), L(kGreen, 75, 87, 4),
+      static constexpr Element kPanel3[] = {L(kGreen, 45, 77, 4), L(kGreen, 75, 67, 4),
                                             L(kWhite, 75, 95),    L(kGreen, 105, 77, 4),
                                             L(kGreen, 50, 120),   L(kRed, 100, 120)};
       static constexpr Element kPanel4[] = {L(kGreen, 60, 87, 4), L(kWhite, 60, 95, 4),

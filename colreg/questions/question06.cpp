@@ -68,7 +68,8 @@ void DrawQuestion6(int variant) {
                                             L(kGreen, 50, 120), L(kRed, 100, 120)};
       static constexpr Element kPanel3[] = {L(kWhite, 75, 95), L(kGreen, 50, 120),
                                             L(kRed, 100, 120)};
-      static constexpr Element kPanel4[] = {L(kWhite, 40, 95), L(kWhite, 60, 95),
+      // Of two masthead lights the after one (left) stands higher.
+      static constexpr Element kPanel4[] = {L(kWhite, 40, 83), L(kWhite, 60, 95),
                                             RayLight(kYellow, 85, 90), L(kGreen, 50, 120),
                                             L(kRed, 100, 120)};
       DrawNightPanels(kPanel1, kPanel2, kPanel3, kPanel4);
@@ -96,7 +97,7 @@ void DrawQuestion6(int variant) {
                                             L(kRed, 100, 120)};
       static constexpr Element kPanel3[] = {L(kWhite, 75, 85), L(kRed, 75, 95), L(kGreen, 50, 120),
                                             L(kRed, 100, 120)};
-      static constexpr Element kPanel4[] = {L(kWhite, 60, 95),     L(kWhite, 90, 95),
+      static constexpr Element kPanel4[] = {L(kWhite, 60, 83),     L(kWhite, 90, 95),
                                             L(kWhite, 20, 120, 4), L(kRed, 55, 120, 4),
                                             L(kGreen, 95, 120),    L(kRed, 130, 120)};
       DrawNightPanels(kPanel1, kPanel2, kPanel3, kPanel4);
@@ -104,13 +105,14 @@ void DrawQuestion6(int variant) {
     }
     case 8: {
       // The masthead lights stand over the sidelights of the vessel they belong to, so that
-      // the vessel heading towards the viewer reads as one group among the other lights.
+      // the vessel heading towards the viewer reads as one group among the other lights; of two
+      // masthead lights the after one (left) stands higher, here and in variant 9.
       static constexpr Element kPanel1[] = {L(kWhite, 100, 95), L(kRed, 25, 120),
                                             L(kGreen, 80, 120), L(kRed, 120, 120)};
       static constexpr Element kPanel2[] = {L(kWhite, 105, 95), L(kRed, 20, 120),
                                             L(kWhite, 50, 120), L(kGreen, 85, 120),
                                             L(kRed, 125, 120)};
-      static constexpr Element kPanel3[] = {L(kWhite, 97, 95),  L(kWhite, 113, 95),
+      static constexpr Element kPanel3[] = {L(kWhite, 97, 83),  L(kWhite, 113, 95),
                                             L(kRed, 20, 120),   L(kWhite, 50, 120),
                                             L(kGreen, 85, 120), L(kRed, 125, 120)};
       static constexpr Element kPanel4[] = {L(kRed, 20, 120), L(kWhite, 50, 120),
@@ -121,14 +123,14 @@ void DrawQuestion6(int variant) {
     case 9: {
       static constexpr Element kPanel1[] = {L(kRed, 105, 95), L(kRed, 20, 120), L(kRed, 50, 120),
                                             L(kGreen, 85, 120), L(kRed, 125, 120)};
-      static constexpr Element kPanel2[] = {L(kWhite, 97, 95),  L(kWhite, 113, 95),
+      static constexpr Element kPanel2[] = {L(kWhite, 97, 83),  L(kWhite, 113, 95),
                                             L(kRed, 20, 120),   L(kRed, 50, 120),
                                             L(kGreen, 85, 120), L(kRed, 125, 120)};
       static constexpr Element kPanel3[] = {
-          L(kWhite, 92, 95),   L(kWhite, 108, 95), L(kRed, 132, 95, 4), L(kWhite, 20, 120, 4),
+          L(kWhite, 92, 83),   L(kWhite, 108, 95), L(kRed, 132, 95, 4), L(kWhite, 20, 120, 4),
           L(kRed, 50, 120, 4), L(kGreen, 80, 120), L(kRed, 120, 120)};
       static constexpr Element kPanel4[] = {
-          L(kWhite, 92, 95),   L(kWhite, 108, 95), L(kRed, 132, 95, 4), L(kRed, 20, 120, 4),
+          L(kWhite, 92, 83),   L(kWhite, 108, 95), L(kRed, 132, 95, 4), L(kRed, 20, 120, 4),
           L(kRed, 50, 120, 4), L(kGreen, 80, 120), L(kRed, 120, 120)};
       DrawNightPanels(kPanel1, kPanel2, kPanel3, kPanel4);
       break;

@@ -70,7 +70,8 @@ void DrawQuestion7(int variant) {
     case 5: {
       static constexpr Element kPanel1[] = {L(kRed, 75, 85), L(kGreen, 75, 95), L(kGreen, 50, 120),
                                             L(kRed, 100, 120)};
-      static constexpr Element kPanel2[] = {L(kWhite, 45, 77),   L(kWhite, 75, 77),
+      // Of two masthead lights the after one (left) stands higher.
+      static constexpr Element kPanel2[] = {L(kWhite, 45, 65),   L(kWhite, 75, 77),
                                             L(kRed, 105, 87, 4), L(kGreen, 105, 95, 4),
                                             L(kGreen, 50, 120),  L(kRed, 100, 120)};
       static constexpr Element kPanel3[] = {L(kWhite, 75, 95), L(kGreen, 50, 120),

@@ -138,7 +138,10 @@ void DrawQuestion10(int variant) {
       RightVessel(kMakingWay);
       break;
     case 5:
+      // The tow shows a diamond, as the towing vessel does, when the tow is longer than 200 m.
       LeftVessel(kNoWay);
+      DrawConeUp(30, 26, -1);
+      DrawConeDown(30, 34, -1);
       RightVessel(kMakingWay);
       SetBox(80, 60);
       DrawTowedVessel();
@@ -153,6 +156,8 @@ void DrawQuestion10(int variant) {
       LeftVessel(kMakingWay);
       ConesTogether(30, 31);
       RightVessel(kNoWay);
+      DrawConeUp(70, 26, -1);
+      DrawConeDown(70, 34, -1);
       SetBox(250, 60);
       DrawTowedVesselMirror();
       break;

@@ -39,11 +39,16 @@ void DrawDiamond(int x, int top) {
   DrawConeDown(x, top + 8, -1);
 }
 
+// The vessel coming up from below wants to cross ahead of the tow: she comes up to the edge of
+// the channel and waits there, stopped, since crossing would impede the tow.
+constexpr int kCrossingWaitStep = 50;
+
 void Frame1() {
   const int s = AnimStep;
   DrawCaption(0, 188, " Ваше судно зеленое   !"_cp866, " Your vessel is green"_cp866);
   DrawVessel(kOtherColor, 180, 280 - s, 20, 1);
-  DrawVessel(kOtherColor, 90, 250, 180 - s, 1);
+  const bool waiting = s >= kCrossingWaitStep;
+  DrawVessel(kOtherColor, 90, 250, 180 - (waiting ? kCrossingWaitStep : s), waiting ? 0 : 1);
   DrawVessel(kOwnColor, SceneHeading, SceneX + 20, 80, 0);  // the tow
   DrawVessel(kOwnColor, SceneHeading, SceneX + 70, 80, 1);  // the tug
   DrawSignalMast(SceneX + 70, 80);
@@ -63,11 +68,14 @@ void Frame2() {
   DrawVessel(kOtherColor, 55, SceneX + 80, 130 - SceneY, 1);
 }
 
+// The slower vessel ahead moves over to port (up) between steps 2 and 16, and the own vessel
+// overtakes her on her starboard side, within the lane.
 void Frame3() {
   const int s = AnimStep;
   DrawCaption(0, 8, "Ваше судно зеленое!"_cp866, "Your vessel is green"_cp866);
   DrawVessel(kOtherColor, 180, 250 - s, 20, 1);
-  DrawVessel(kOtherColor, 0, s + 230, 80, 1);
+  const int movedOver = Ramp(s, 2, 16);
+  DrawVessel(kOtherColor, movedOver > 0 && movedOver < 14 ? 10 : 0, 140 + s / 2, 80 - movedOver, 1);
   DrawVessel(kOwnColor, SceneHeading, SceneX + 60, SceneY + 75, SceneWake);
 }
 
@@ -172,16 +180,23 @@ constexpr ScenePhase kRule1[] = {
 constexpr ScenePhase kRule2[] = {
     {.lastStep = 10, .dx = 2, .dy = 2, .heading = 55, .wake = 1},
     {.lastStep = kLastPhase, .dx = 1, .dy = 1, .heading = 55, .wake = 1}};
-// Turns a little to starboard once clear of the vessel ahead.
+// Closes up, moves a little to starboard, passes the vessel ahead on her starboard side and
+// comes back towards the middle of the lane once past her.
 constexpr ScenePhase kRule3[] = {
-    {.lastStep = 14, .dx = 2, .dy = 0, .heading = 0, .wake = 1},
-    {.lastStep = kLastPhase, .dx = 2, .dy = 1, .heading = 350, .wake = 1}};
+    {.lastStep = 10, .dx = 2, .dy = 0, .heading = 0, .wake = 1},
+    {.lastStep = 16, .dx = 3, .dy = 2, .heading = 345, .wake = 1},
+    {.lastStep = 40, .dx = 4, .dy = 0, .heading = 0, .wake = 1},
+    {.lastStep = kLastPhase, .dx = 3, .dy = -1, .heading = 15, .wake = 1}};
+// Coming up from astern of the trawler, the own vessel eases down to her speed and keeps clear
+// astern of her net.
 constexpr ScenePhase kRule4[] = {
     {.lastStep = 10, .dx = 2, .dy = 0, .heading = 0, .wake = 1},
-    {.lastStep = kLastPhase, .dx = 2, .dy = 2, .heading = 315, .wake = 1}};
+    {.lastStep = kLastPhase, .dx = 1, .dy = 0, .heading = 0, .wake = 1}};
+// Nearing the narrows with caution: slowly, and over to the starboard side of the channel.
 constexpr ScenePhase kRule5[] = {
     {.lastStep = 14, .dx = 1, .dy = 0, .heading = 0, .wake = 1},
-    {.lastStep = kLastPhase, .dx = 2, .dy = 1, .heading = 335, .wake = 1}};
+    {.lastStep = 27, .dx = 1, .dy = 1, .heading = 340, .wake = 1},
+    {.lastStep = kLastPhase, .dx = 1, .dy = 0, .heading = 0, .wake = 1}};
 // Both ferries under way for ten steps, then stopped; the own vessel slows down.
 constexpr ScenePhase kRule6[] = {
     {.lastStep = 10, .dx = 3, .dy = 1, .heading = 0, .wake = 1},

@@ -48,14 +48,15 @@ void Frame3() {
 }
 
 // Crossing with the other on the starboard bow within a mile: the own vessel gives way by a
-// bold turn to starboard and passes astern of her.
+// bold turn to starboard and passes astern of her. The distance stands right of the turn,
+// where neither vessel comes.
 void Frame4() {
   const int s = AnimStep;
   // Ten pixels left of where it would lose its last letter at the scene's right edge.
   DrawGreenCaption(140, 8);
   DrawVessel(kOtherColor, 180, 300 - 4 * s, 60, 1);
   DrawVessel(kOwnColor, SceneHeading, SceneX, SceneY, SceneWake);
-  DrawCaption(150, 80, "< 1 мили"_cp866, "< 1 mile");
+  DrawCaption(230, 120, "< 1 мили"_cp866, "< 1 mile");
 }
 
 // Overtaking a vessel that converges from the port bow: the overtaking own vessel still keeps

@@ -48,21 +48,22 @@ void Frame4() {
 }
 
 // "B" closes from abeam to port at five cables; the own vessel stands on, then turns away to
-// starboard with one short blast.
+// starboard with one short blast. The distance stands below B's track.
 void Frame9() {
   const int s = AnimStep;
   DrawGreenCaption();
   DrawVessel(kOtherColor, 10, 3 * s + 20, 130 - s, 1);
   DrawOtherLabel(3 * s + 20, 130 - s, "B");
-  DrawCaption(20, 100, "Д = 5 каб"_cp866, "D = 5 kbt");
+  DrawCaption(60, 145, "Д = 5 каб"_cp866, "D = 5 kbt");
   DrawOwnVesselA();
 }
 
-// Two vessels five miles off on either bow, unseen in fog: the own vessel reduces speed.
+// Two vessels five miles off on either bow, unseen in fog: the own vessel reduces speed. The
+// distances stand at the left edge, clear of the tracks of B and C.
 void Frame10() {
   const int s = AnimStep;
-  DrawCaption(50, 60, "Д = 5 миль"_cp866, "D = 5 miles");
-  DrawCaption(50, 140, "Д = 5 миль"_cp866, "D = 5 miles");
+  DrawCaption(4, 60, "Д = 5 миль"_cp866, "D = 5 miles");
+  DrawCaption(4, 140, "Д = 5 миль"_cp866, "D = 5 miles");
   // Ten pixels left of where it would lose its last letter at the scene's right edge.
   DrawCaption(140, 2, "Ваше судно зеленое."_cp866, "Your vessel is green"_cp866);
   DrawVessel(kOtherColor, 315, 2 * s + 100, 2 * s + 20, 1);

@@ -1,13 +1,12 @@
-// The results log "PRINT.PAS": one block per TEST ticket, on disk as soon as the run ends, so
-// that a power cut or a closed window loses no ticket already answered.
-#include <unistd.h>
-
-#include <cerrno>
+// The records of a TEST run: its block in the results log "PRINT.PAS" and its rows in the
+// results history, each on disk as soon as the run ends, so that a power cut or a closed window
+// loses no ticket already answered.
 #include <cstdio>
 #include <cstring>
 
 #include "colreg/shell/shell.h"
 #include "colreg/shell/state.h"
+#include "common/results_history.h"
 #include "platform/cp866.h"
 #include "platform/files.h"
 
@@ -15,17 +14,9 @@ namespace colreg {
 
 using namespace platform;
 
-namespace {
-
-constexpr std::string_view kLogName = "PRINT.PAS";
-// An empty line, the header (52 characters) and fourteen lines of 38, each with CR LF.
-constexpr int kBlockSize = 2 + 54 + kQuestionCount * 40;
-
-}  // namespace
-
 void WriteResultsLog() {
   constexpr std::string_view kHeader = ". ВОПРОС.   ВАРИАНТ  -   ВАШ  - ПРАВ.   ОТВЕТЫ:  "_cp866;
-  char block[kBlockSize + 8];  // room for snprintf's closing zero
+  char block[kLogBlockSize + 8];  // room for snprintf's closing zero
   int size = std::snprintf(block, sizeof block, "\r\n%3d", TicketColumn);
   std::memcpy(block + size, kHeader.data(), kHeader.size());
   size += static_cast<int>(kHeader.size());
@@ -36,13 +27,24 @@ void WriteResultsLog() {
     size += std::snprintf(block + size, sizeof block - size, "%8d.    %5d  -  %5c  -  %5c\r\n", q,
                           v, Answers[q], ShownRightAnswer(q, v));
   }
+  if (const FileTrouble trouble = AppendRecord(kResultsLogName, std::string_view(block, size)))
+    InputOutputError(trouble);
+}
 
-  if (std::fwrite(block, 1, size, ResultsLog) != static_cast<size_t>(size) ||
-      std::fflush(ResultsLog) != 0)
-    InputOutputError(kLogName, std::strerror(errno));
-  // Some files (a pipe, a device) cannot be synced; everything else must reach the disk now.
-  if (fsync(fileno(ResultsLog)) != 0 && errno != EINVAL && errno != EROFS)
-    InputOutputError(kLogName, std::strerror(errno));
+void WriteResultsHistory() {
+  common::HistoryRun run;
+  run.program = "colreg_test";
+  run.russian = Language == 'R';
+  run.ticket = TicketColumn;
+  run.start = RunStart;
+  GetTime(run.end.hour, run.end.minute, run.end.second, run.end.hundredths);
+  for (int p = 1; p <= kQuestionCount; ++p) {
+    const int q = QuestionAtPosition(p);
+    if (q == 0) continue;
+    const int v = TicketTable[q][TicketColumn];
+    run.questions[run.questionCount++] = {q, v, Answers[q], AnswerKey[q][v]};
+  }
+  common::AppendHistory(run);
 }
 
 }  // namespace colreg

@@ -7,6 +7,7 @@
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/graph.h"
+#include "platform/keyboard_layout.h"
 
 namespace colreg {
 
@@ -55,7 +56,9 @@ void ChooseLanguage() {
   OutTextXY(50, 0, "ENGLISH(E)");
   OutTextXY(50, 20, "RUSHIAN(R)");
   ReadOneKey();
-  const char chosen = LastKey == 'R' || LastKey == 'r' ? 'R' : 'E';
+  // The R key chooses Russian in either keyboard layout ("К" in the Russian one).
+  const uint8_t letter = LatinLetterOnKey(static_cast<uint8_t>(LastKey));
+  const char chosen = letter == 'R' || letter == 'r' ? 'R' : 'E';
   if (OpenQuestionSet(chosen == 'R' ? '_' : '-')) {
     Language = chosen;
     return;

@@ -26,7 +26,7 @@ void FormatQuestionFileName(char set, int variant, char (&name)[24]);
 std::string_view MissingFilesMessage(char language);
 // Graphics as at start-up; a screen that cannot be had ends the program.
 void OpenGraphics();
-// Flushes the results log to disk and closes it and the data files (also run by Halt).
+// Closes the data files (also run by Halt).
 void CloseFiles();
 
 void DrawTitleScreen();  // everything but the menu bar's highlight
@@ -49,7 +49,15 @@ void ShowCurrentQuestion();
 // QuestionOrder with random order, else p, and only questions of the range.
 int QuestionAtPosition(int position);
 
+// The results log "PRINT.PAS" gets one block of this size per TEST run: an empty line, the
+// header (52 characters) and fourteen lines of 38, each with CR LF.
+inline constexpr std::string_view kResultsLogName = "PRINT.PAS";
+inline constexpr int kLogBlockSize = 2 + 54 + 14 * 40;
+// Appends the block of the latest run to the results log, on disk before it returns; a block
+// that cannot be written ends the program with an input/output error.
 void WriteResultsLog();
+// Appends the rows of the latest run to the results history, likewise.
+void WriteResultsHistory();
 void ScoreTicket();
 void ShowPassed();
 void ShowWrongQuestions();

@@ -1,13 +1,13 @@
-// Start-up: the answer key, the question-file set of the build, the results log, graphics and
-// the first state of the tables.
-#include <unistd.h>
-
+// Start-up: the answer key, the question-file set of the build, the records (the results log
+// and the results history), graphics and the first state of the tables.
 #include <cstdio>
 
 #include "colreg/shell/build_settings.h"
 #include "colreg/shell/shell.h"
 #include "colreg/shell/state.h"
 #include "common/data_files.h"
+#include "common/records.h"
+#include "common/results_history.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/files.h"
@@ -19,8 +19,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int kCannotWriteLogExit = 1;
-
 std::FILE* OpenQuestionFile(char set, int variant, FileTrouble& notable) {
   char name[24];
   FormatQuestionFileName(set, variant, name);
@@ -30,23 +28,34 @@ std::FILE* OpenQuestionFile(char set, int variant, FileTrouble& notable) {
   return file;
 }
 
-// The log must be complete on disk whenever the program stops, however it stops.
-void FlushAndCloseLog() {
-  if (ResultsLog == nullptr) return;
-  std::fflush(ResultsLog);
-  fsync(fileno(ResultsLog));
-  std::fclose(ResultsLog);
-  ResultsLog = nullptr;
-}
+constexpr std::string_view kArchiveFolder = "PRINT-ARCHIVE";
 
-void OpenResultsLog() {
-  ResultsLog = std::fopen(ResolveDataPath("PRINT.PAS").c_str(), "wb");
-  if (ResultsLog != nullptr) return;
+// The log is emptied for this sitting, but the previous sitting's tickets are kept: a copy
+// named by the date and time goes into the archive folder first.
+void StartResultsLog() {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, hundredths = 0;
+  GetDate(year, month, day);
+  GetTime(hour, minute, second, hundredths);
+  char copyName[40];
+  std::snprintf(copyName, sizeof copyName, "PRINT-%04d%02d%02d-%02d%02d%02d.PAS", year, month, day,
+                hour, minute, second);
+  const FileTrouble trouble = StartEmptyLog(kResultsLogName, kArchiveFolder, copyName);
+  if (!trouble) return;
+
   // Without the log no ticket could be kept: say so plainly rather than test unrecorded.
-  WriteLn(Language == 'R' ? "Нельзя записать файл PRINT.PAS !!!"_cp866
-                          : "CANNOT WRITE FILE PRINT.PAS !!!"_cp866);
-  ReadKey();
-  Halt(kCannotWriteLogExit);
+  const bool russian = Language == 'R';
+  if (trouble.path == ResolveDataPath(kArchiveFolder))
+    common::StopStartUp(
+        russian ? "Нельзя скопировать PRINT.PAS в PRINT-ARCHIVE, журнал не очищен !!!"_cp866
+                : "CANNOT COPY PRINT.PAS INTO PRINT-ARCHIVE, THE LOG IS NOT EMPTIED !!!"_cp866,
+        trouble, russian);
+  // A log that cannot be made at all is told in one line, as ever; a link or a special file in
+  // its place is named with what it is.
+  const bool cannotBeMade =
+      trouble.fault == FileFault::kSystem || trouble.fault == FileFault::kFolder;
+  common::StopStartUp(russian ? "Нельзя записать файл PRINT.PAS !!!"_cp866
+                              : "CANNOT WRITE FILE PRINT.PAS !!!"_cp866,
+                      cannotBeMade ? FileTrouble{} : trouble, russian);
 }
 
 }  // namespace
@@ -84,7 +93,6 @@ bool OpenQuestionSet(char set, FileTrouble* notable) {
 }
 
 void CloseFiles() {
-  FlushAndCloseLog();
   for (int v = 1; v <= kVariantCount; ++v) {
     if (QuestionFiles[v] != nullptr) std::fclose(QuestionFiles[v]);
     QuestionFiles[v] = nullptr;
@@ -118,7 +126,11 @@ void StartUp() {
   std::fclose(AnswerKeyFile);
   AnswerKeyFile = nullptr;
 
-  OpenResultsLog();
+  const bool russian = Language == 'R';
+  common::LockWorkingDirectory(russian);
+  StartResultsLog();
+  common::PrepareHistory(russian);
+  common::CheckRoomForTicket(kLogBlockSize + common::HistoryRoom(kQuestionCount), russian);
   OpenGraphics();
 
   MenuChoice = '0';

@@ -25,7 +25,6 @@ int16_t CurrentQuestion;
 char LastKey;
 int16_t FrameDelay;
 std::FILE* QuestionFiles[kVariantCount + 1];
-std::FILE* ResultsLog;
 char QuestionSet;
 std::FILE* AnswerKeyFile;
 
@@ -33,6 +32,7 @@ int16_t SelectedOption;
 char SelectedAnswer;
 int16_t SecondsLeft;
 int16_t LastSecond;
+platform::TimeOfDay RunStart;
 char TensDigit;
 char UnitsDigit;
 
@@ -53,12 +53,12 @@ void ResetState() {
   LastKey = 0;
   FrameDelay = 0;
   for (auto& f : QuestionFiles) f = nullptr;  // the tests close what they opened
-  ResultsLog = nullptr;
   QuestionSet = 0;
   AnswerKeyFile = nullptr;
   SelectedOption = 0;
   SelectedAnswer = 0;
   SecondsLeft = LastSecond = 0;
+  RunStart = {};
   TensDigit = UnitsDigit = 0;
 }
 

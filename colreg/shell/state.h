@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/crt.h"
+
 namespace colreg {
 
 constexpr int kQuestionCount = 14;
@@ -27,10 +29,9 @@ extern int16_t CurrentQuestion;
 extern char LastKey;
 extern int16_t FrameDelay;  // ms after each frame of the moving pictures
 
-// The ten question files of the current set (index = variant), open from start-up to EXIT,
-// and the results log.
+// The ten question files of the current set (index = variant), open from start-up to EXIT.
+// (The results log is opened by name for each block, see WriteResultsLog.)
 extern std::FILE* QuestionFiles[kVariantCount + 1];
-extern std::FILE* ResultsLog;
 // Which set QuestionFiles holds: '-' the English files "MP\MPPSS-N.pas", '_' the Russian
 // files "MP\MPPSS_N.pas".
 extern char QuestionSet;
@@ -42,6 +43,8 @@ extern int16_t SelectedOption;
 extern char SelectedAnswer;
 extern int16_t SecondsLeft;
 extern int16_t LastSecond;
+// When the latest TEST run began, by the program's clock (for the results history).
+extern platform::TimeOfDay RunStart;
 // The two digit characters TwoDigits leaves for the countdown display.
 extern char TensDigit;
 extern char UnitsDigit;

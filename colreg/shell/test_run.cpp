@@ -1,5 +1,6 @@
 // A TEST run: the questions of the range one screen each, the answer entry with its highlight
-// box, the answer row and the help bar; the ticket goes to the results log at the end.
+// box, the answer row and the help bar; the ticket goes to the results log and the results
+// history at the end.
 #include <utility>
 
 #include "colreg/questions/question_text.h"
@@ -135,6 +136,7 @@ void RunTest() {
 
   int hour = 0, minute = 0, second = 0, hundredths = 0;
   GetTime(hour, minute, second, hundredths);
+  RunStart = {hour, minute, second, hundredths};
   LastSecond = static_cast<int16_t>(second);
   SecondsLeft = static_cast<int16_t>(AnswerMinutes * 60);
 
@@ -164,6 +166,7 @@ void RunTest() {
   }
 
   WriteResultsLog();
+  WriteResultsHistory();
 }
 
 }  // namespace colreg

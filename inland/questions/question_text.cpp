@@ -67,7 +67,7 @@ void ShowQuestionText(int variant) {
   std::snprintf(f.name, sizeof f.name, "VP\\VVP-%d", variant);
   FileTrouble trouble;
   f.file = OpenDataFile(f.name, &trouble);
-  if (f.file == nullptr) InputOutputError(f.name, DescribeTrouble(trouble, false));
+  if (f.file == nullptr) InputOutputError(trouble);
 
   SkipToBlock(f, CurrentQuestion);
   int endLine = kLinesPerBlock;

@@ -1,4 +1,6 @@
-// The TEST run: the time line, then one question after another with its answer entry.
+// The TEST run: the time line, then one question after another with its answer entry; the run
+// goes to the results history at the end.
+#include "common/results_history.h"
 #include "inland/questions/questions.h"
 #include "inland/shell/shell.h"
 #include "inland/shell/state.h"
@@ -47,6 +49,8 @@ void RunExam() {
 
   int hour = 0, minute = 0, second = 0, hundredths = 0;
   GetTime(hour, minute, second, hundredths);
+  ++TestRuns;
+  RunStart = {hour, minute, second, hundredths};
   // A minute is counted when the seconds come round to the one before the start.
   TickSecond = static_cast<int16_t>(second == 0 ? 59 : second - 1);
   ElapsedMinutes = 0;
@@ -62,6 +66,21 @@ void RunExam() {
     SetViewPort(0, 0, 639, 280, true);
     EnterAnswer(AnswerMode);
   }
+  WriteResultsHistory();
+}
+
+void WriteResultsHistory() {
+  common::HistoryRun run;
+  run.program = "inland_exam";
+  run.russian = true;
+  run.ticket = TestRuns;
+  run.start = RunStart;
+  GetTime(run.end.hour, run.end.minute, run.end.second, run.end.hundredths);
+  for (int q = FirstQuestion; q <= LastQuestion; ++q) {
+    const int v = TicketTable[q][TicketColumn];
+    run.questions[run.questionCount++] = {q, v, Answers[q], AnswerKey[q][v]};
+  }
+  common::AppendHistory(run);
 }
 
 }  // namespace inland

@@ -4,6 +4,7 @@
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/graph.h"
+#include "platform/keyboard_layout.h"
 
 namespace inland {
 
@@ -42,7 +43,9 @@ void RunSettings() {
   TextColor(kCyan);
   GotoXY(1, 20);
   Write("ПАРОЛЬ: "_cp866);
-  if (ReadSecretKey() == SettingsKey) {
+  // A Latin letter as the key is also typed in the Russian layout, by its key.
+  const uint8_t typed = ReadSecretKey();
+  if (typed == SettingsKey || LatinLetterOnKey(typed) == SettingsKey) {
     GotoXY(1, 10);
     Write(" ПОДСКАЗКА:         Ввод - Enter              Выбор - пробел"_cp866);
     TextColor(kWhite);

@@ -17,6 +17,9 @@ void ShowTitleScreen();
 void DrawTitleScreen();  // everything of the title screen but the menu bar's highlight
 
 void RunExam();
+// Appends the rows of the latest run to the results history, on disk before it returns; rows
+// that cannot be written end the program with an input/output error.
+void WriteResultsHistory();
 // One digit 0..9 of the time line, drawn where its place is (x of the digit, the line's y).
 void DrawTimeDigit(int x, int digit);
 // Draws question CurrentQuestion in the given variant with its own procedure.

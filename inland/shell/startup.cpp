@@ -1,9 +1,12 @@
-// Start-up: defaults, the check that every data file is there, the answer key, graphics.
+// Start-up: defaults, the check that every data file is there, the answer key, the results
+// history, graphics.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "common/data_files.h"
+#include "common/records.h"
+#include "common/results_history.h"
 #include "inland/shell/shell.h"
 #include "inland/shell/state.h"
 #include "platform/cp866.h"
@@ -81,6 +84,11 @@ void StartUp() {
   ReadAnswerKey();
   std::fclose(AnswerKeyFile);
   AnswerKeyFile = nullptr;
+
+  // An examination that cannot be recorded does not start.
+  common::LockWorkingDirectory(true);
+  common::PrepareHistory(true);
+  common::CheckRoomForTicket(common::HistoryRoom(kQuestionCount), true);
 
   OpenGraphics();
 

@@ -25,6 +25,8 @@ int16_t TickSecond;
 bool TickTaken;
 char LastKey;
 int16_t BlinkCounter;
+int16_t TestRuns;
+platform::TimeOfDay RunStart;
 
 int16_t QuestionLineY[15];
 char LineBuffer[kLineLength + 1];
@@ -50,6 +52,8 @@ void ResetState() {
   TickTaken = false;
   LastKey = 0;
   BlinkCounter = 0;
+  TestRuns = 0;
+  RunStart = {};
   std::memset(QuestionLineY, 0, sizeof QuestionLineY);
   std::memset(LineBuffer, 0, sizeof LineBuffer);
   SettingsKey = 0;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/crt.h"
+
 namespace inland {
 
 constexpr int kQuestionCount = 19;
@@ -41,6 +43,10 @@ extern int16_t TickSecond;
 extern bool TickTaken;
 extern char LastKey;
 extern int16_t BlinkCounter;
+// The TEST runs since start-up, and when the latest began by the program's clock (for the
+// results history).
+extern int16_t TestRuns;
+extern platform::TimeOfDay RunStart;
 
 // y of the top edge of the 14 text lines of a question (1..14).
 extern int16_t QuestionLineY[15];

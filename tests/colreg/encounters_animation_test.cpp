@@ -4,6 +4,7 @@
 // its step limit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "colreg/questions/encounters.h"
 #include "colreg/questions/questions.h"
 #include "colreg/shell/state.h"
 #include "platform/graph.h"
@@ -204,6 +206,119 @@ TEST_F(HeadOnEncounters, TheOtherVesselsEndOnTheOwnVesselsPortSide) {
     }
     ASSERT_LE(greenTop, r.y2) << "no own vessel";
     EXPECT_LT(yellowBottom, greenTop);
+  }
+}
+
+// Every frame of a review, as the observer of the frame loop sees it (the visible page).
+class FramesOfTheReview : public EncounterPictures {
+ protected:
+  using FrameCheck = void (*)(int step, const platform::PagePixels& frame);
+
+  // Plays the case in the review and hands each shown frame to the check.
+  void PlayWatching(const Case& c, FrameCheck check) {
+    check_ = check;
+    step_ = 0;
+    colreg::FrameShown = [] {
+      check_(step_++, platform::PageMemory(platform::VisualPageNumber()));
+    };
+    Show(c, '2');
+    colreg::FrameShown = nullptr;
+    EXPECT_EQ(step_, c.reviewFrames);
+  }
+
+  static inline FrameCheck check_ = nullptr;
+  static inline int step_ = 0;
+};
+
+// The water the own vessel of question 11 may use in each variant, absolute: the channel of the
+// scene (banks at scene rows 0 and 100) and, where the situation has them, the crossing
+// fairway (variant 6), the approach from the south she crosses from (variant 8) and the side
+// channel she comes out of (variant 9). A green pixel must lie strictly inside one of them.
+struct Water {
+  int variant;
+  std::vector<Rect> areas;
+};
+
+const Rect kChannel{0, 60, 300, 160};
+const Water kOwnWater[] = {
+    {1, {kChannel}},
+    {2, {kChannel}},
+    {3, {kChannel}},
+    {4, {kChannel}},
+    {5, {kChannel}},
+    {6, {{0, 130, 300, 190}}},
+    {7, {kChannel}},
+    {8, {kChannel, {30, 150, 110, 260}}},
+    {9, {kChannel, {150, 160, 250, 260}}},
+    {10, {kChannel}},
+};
+
+const std::vector<Rect>* gAreas = nullptr;
+std::vector<std::string> gStrays;
+
+bool Inside(const Rect& r, int x, int y) { return x > r.x1 && x < r.x2 && y > r.y1 && y < r.y2; }
+
+TEST_F(FramesOfTheReview, TheOwnVesselOfQuestionElevenKeepsToHerWaterInEveryFrame) {
+  for (const Water& water : kOwnWater) {
+    SCOPED_TRACE("question 11 variant " + std::to_string(water.variant));
+    gAreas = &water.areas;
+    gStrays.clear();
+    PlayWatching({11, water.variant, water.variant == 1 ? 100 : 50},
+                 [](int step, const platform::PagePixels& frame) {
+                   int green = 0;
+                   for (int y = 60; y <= 260; ++y)
+                     for (int x = 0; x <= 300; ++x) {
+                       if (frame[y][x] != 2) continue;
+                       ++green;
+                       bool inside = false;
+                       for (const Rect& r : *gAreas) inside = inside || Inside(r, x, y);
+                       if (!inside && gStrays.size() < 3)
+                         gStrays.push_back("frame " + std::to_string(step) + " at (" +
+                                           std::to_string(x) + ", " + std::to_string(y) + ")");
+                     }
+                   if (green == 0) gStrays.push_back("frame " + std::to_string(step) + ": none");
+                 });
+    EXPECT_TRUE(gStrays.empty()) << "green outside the channel: " << gStrays.front();
+  }
+}
+
+// The distance labels of the encounters stand where no vessel, wake or line passes: the
+// label's box holds the same pixels in every frame as in the first.
+struct Label {
+  int question, variant;
+  Rect box;  // absolute, the text's cells
+};
+
+const Label kLabels[] = {
+    {12, 4, {230, 180, 294, 188}},  // "< 1 mile"
+    {13, 9, {60, 205, 132, 213}},   // "D = 5 kbt"
+    {13, 10, {4, 120, 92, 128}},    // "D = 5 miles", upper
+    {13, 10, {4, 200, 92, 208}},    // "D = 5 miles", lower
+};
+
+const Rect* gBox = nullptr;
+std::vector<uint8_t> gFirstBox;
+std::vector<int> gOverrun;
+
+TEST_F(FramesOfTheReview, DistanceLabelsAreNotRunThrough) {
+  for (const Label& label : kLabels) {
+    SCOPED_TRACE("question " + std::to_string(label.question) + " variant " +
+                 std::to_string(label.variant));
+    gBox = &label.box;
+    gFirstBox.clear();
+    gOverrun.clear();
+    PlayWatching(
+        {label.question, label.variant, label.question == 13 && label.variant == 10 ? 30 : 50},
+        [](int step, const platform::PagePixels& frame) {
+          std::vector<uint8_t> box;
+          for (int y = gBox->y1; y <= gBox->y2; ++y)
+            for (int x = gBox->x1; x <= gBox->x2; ++x) box.push_back(frame[y][x]);
+          if (step == 0) gFirstBox = box;
+          if (box != gFirstBox) gOverrun.push_back(step);
+        });
+    ASSERT_FALSE(gFirstBox.empty());
+    EXPECT_NE(std::count(gFirstBox.begin(), gFirstBox.end(), 15), 0) << "the label is there";
+    EXPECT_TRUE(gOverrun.empty()) << "first overrun in frame " << gOverrun.front();
   }
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/colreg/colreg_key_scripts.h"
 #include "tests/support/scenario.h"
@@ -99,6 +100,31 @@ TEST(EncounterScenario, ReviewKeyStopsTheAnimationAndIsDiscarded) {
   EXPECT_EQ(r.trace[x + 2], "delay 500");
   EXPECT_GT(r.FindPrefix(QuestionLine(12, 1), x), x + 2);
   EXPECT_EQ(r.exitCode, 0);
+}
+
+// Stopped after an odd or an even number of frames, the picture keeps the frame it stopped on:
+// what shows once the pages are back at 0 is what showed when the key came.
+TEST(EncounterScenario, AStoppedAnimationStaysOnItsLastFrame) {
+  std::vector<int> parities;
+  for (const char* wait : {"wait:1", "wait:1.1"}) {
+    SCOPED_TRACE(wait);
+    const auto r = RunEncounter(Settings("e", 1, 11, 11) + "Enter Esc 4 Right Enter " + wait +
+                                " snap:stopping x snap:stopped y Esc");
+    ASSERT_EQ(r.exitCode, 0) << r.standardError;
+    const int control = r.FindPrefix(QuestionLine(11, 1));
+    const int review = r.FindPrefix(QuestionLine(11, 1), control + 1);
+    ASSERT_GT(review, control);
+    parities.push_back(CountBetween(r, "delay 100", review, r.Find("key 120", review)) % 2);
+    int width = 0, height = 0;
+    const auto stopping = exam_test::ReadSnapshot(r.snapDir / "stopping.png", width, height);
+    const auto stopped = exam_test::ReadSnapshot(r.snapDir / "stopped.png", width, height);
+    ASSERT_EQ(width, 640);
+    int differing = 0;
+    for (int y = 60; y <= 260; ++y)
+      for (int x = 0; x <= 300; ++x) differing += stopping[y * width + x] != stopped[y * width + x];
+    EXPECT_EQ(differing, 0);
+  }
+  EXPECT_NE(parities[0], parities[1]) << "one run stops on page 0, the other on page 1";
 }
 
 // Without a key the review plays question 11 variant 1 for its 100 frames and then waits.

@@ -308,6 +308,10 @@ TEST(ColregLanguage, TheKeyChoosesTheLanguageAndItsSet) {
   } cases[] = {
       {false, "r", "text 0 5 150 1 6           ТЕСТ по МППСС-72", "RU"},
       {false, "R", "text 0 5 150 1 6           ТЕСТ по МППСС-72", "RU"},
+      // The R key in the Russian layout: "к" and "К"; "у" is the E key.
+      {false, "#170", "text 0 5 150 1 6           ТЕСТ по МППСС-72", "RU"},
+      {false, "#138", "text 0 5 150 1 6           ТЕСТ по МППСС-72", "RU"},
+      {true, "#227", "text 0 5 150 1 6           TEST in IRPCS-72", "EN"},
       {true, "E", "text 0 5 150 1 6           TEST in IRPCS-72", "EN"},
       {true, "e", "text 0 5 150 1 6           TEST in IRPCS-72", "EN"},
       {true, "Enter", "text 0 5 150 1 6           TEST in IRPCS-72", "EN"},
@@ -436,15 +440,18 @@ TEST(ColregStartUp, AResultsLogThatCannotBeWrittenStopsTheProgram) {
   EXPECT_FALSE(r.HasPrefix("graph "));
 }
 
-TEST(ColregStartUp, AFullDiskEndsTheProgramWithAnError) {
+TEST(ColregStartUp, ALogLinkedToAFullDeviceStopsTheProgramBeforeAnyTicket) {
+  // A disk that fills up during the sitting: tests/records/full_disk_test.cpp.
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   const fs::path dir = TaggedWorkDir();
   fs::create_symlink("/dev/full", dir / "PRINT.PAS");
   const auto r = RunColreg(Settings("e", 30, 1, 1, 2) + "Enter Esc 4 Esc", false, dir);
-  EXPECT_NE(r.exitCode, 0);
-  EXPECT_NE(r.exitCode, 3);
-  EXPECT_NE(r.standardError.find("PRINT.PAS"), std::string::npos) << r.standardError;
-  EXPECT_FALSE(r.Has("key 52")) << "the run stops as the block cannot be written";
+  EXPECT_EQ(r.exitCode, 1);
+  const auto lines = r.Lines("console 2 1 ");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("PRINT.PAS: a symbolic link to /dev/full"), std::string::npos)
+      << lines[0];
+  EXPECT_FALSE(r.HasPrefix("graph ")) << "the records are checked before the first screen";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "colreg/shell/shell.h"
 #include "colreg/shell/state.h"
 #include "platform/cp866.h"
+#include "tests/support/working_folder.h"
 
 namespace {
 
@@ -19,26 +20,16 @@ using platform::operator""_cp866;
 
 class ResultsLogBlock : public ::testing::Test {
  protected:
-  void SetUp() override {
-    colreg::ResetState();
-    path_ = fs::temp_directory_path() / ("colreg_log_" + std::to_string(::getpid()) + ".pas");
-    colreg::ResultsLog = std::fopen(path_.c_str(), "wb");
-    ASSERT_NE(colreg::ResultsLog, nullptr);
-  }
+  void SetUp() override { colreg::ResetState(); }
 
-  void TearDown() override {
-    std::fclose(colreg::ResultsLog);
-    colreg::ResultsLog = nullptr;
-    fs::remove(path_);
-  }
-
-  // What another reader of the file sees now, while the program still holds it open.
+  // What another reader of the file sees now.
   std::string OnDisk() const {
-    std::ifstream in(path_, std::ios::binary);
+    std::ifstream in(folder_.Path() / "PRINT.PAS", std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
-  fs::path path_;
+  // The log is written by name in the working directory: a fresh one for each test.
+  exam_test::WorkingFolder folder_;
 };
 
 TEST_F(ResultsLogBlock, BlockOfAKnownTicket) {

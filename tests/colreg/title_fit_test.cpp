@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <sstream>
 #include <string>
 
-#include "platform/cp866.h"
-#include "platform/graph.h"
 #include "tests/support/scenario.h"
+#include "tests/support/traced_text.h"
 
 namespace {
 
@@ -32,14 +30,10 @@ TEST_P(TitleFit, EveryTitleTextEndsInsideTheScreen) {
   ASSERT_EQ(r.exitCode, 0) << r.standardError;
   int checked = 0;
   for (const auto& line : r.Lines("text 0 ")) {
-    std::istringstream in(line);
-    std::string word;
-    int page = 0, x = 0, y = 0, font = 0, color = 0;
-    in >> word >> page >> x >> y >> font >> color;
-    if (font == 0 && y != 325) continue;  // only the stroked-font lines and the place line
-    const std::string text = line.substr(static_cast<size_t>(in.tellg()) + 1);
-    platform::SetTextStyle(font, platform::kHorizDir, 0);
-    EXPECT_LE(x + platform::TextWidth(platform::Utf8ToCp866(text)), 640) << line;
+    const auto text = exam_test::ParseTracedText(line);
+    ASSERT_TRUE(text) << line;
+    if (text->font == 0 && text->y != 325) continue;  // the stroked-font lines, the place line
+    EXPECT_LE(exam_test::TextEndX(*text), 640) << line;
     ++checked;
   }
   EXPECT_GE(checked, 6) << "banner, title, credits and place line were drawn";

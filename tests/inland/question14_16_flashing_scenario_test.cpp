@@ -54,6 +54,34 @@ TEST_P(FlashingLights, FlashWhereTheVariantSays) {
   for (int x : c.steadyX) EXPECT_EQ(at(x, 110), 0) << "x " << x;
 }
 
+// Darkened, a flashing light paints its rays black too; the white light 10 pixels below it
+// (panel (75, 80), screen y 120) must not keep a black stroke from the lower ray.
+TEST(FlashingLightsDarkened, LeaveNoStrokeThroughTheWhiteLightBelow) {
+  struct Case {
+    int variant;
+    std::vector<int> whiteBelowX;  // screen x of the panels with a white light under the flash
+  };
+  for (const Case& c : {Case{4, {75, 235}}, Case{9, {555}}}) {
+    SCOPED_TRACE("variant " + std::to_string(c.variant));
+    exam_test::ScenarioOptions options;
+    options.dataSet = "inland";
+    options.env.push_back({"INLAND_EXAM_SETTINGS_KEY", "x"});
+    // 60 polls into the wait: past the darkening on poll 20, before the next lighting.
+    std::string keys = FlashScript(c.variant);
+    keys = keys.substr(0, keys.find("snap:lit")) + "snap:dark wait:0.06 Space";
+    const exam_test::ScenarioResult r =
+        exam_test::RunScenario(exam_test::InlandExamPath(), keys, options);
+    int width = 0, height = 0;
+    const std::vector<int> pixels = exam_test::ReadSnapshot(r.snapDir / "dark.png", width, height);
+    ASSERT_EQ(width, 640) << r.standardError;
+    auto at = [&](int x, int y) { return pixels[y * width + x]; };
+    for (int x : c.whiteBelowX) {
+      EXPECT_EQ(at(x, 110), 0) << "the flashing light is dark at x " << x;
+      for (int y = 116; y <= 124; ++y) EXPECT_EQ(at(x, y), 15) << "x " << x << ", y " << y;
+    }
+  }
+}
+
 TEST(LightLegendScenario, InTheReviewItKeepsClearOfTheEscHint) {
   // CONTROL before any TEST with the range 14..14: the review's bar says "Esc  - выход в меню."
   // at (350, 305); the legend goes to the bar's first row there, in the run to its second.

@@ -134,6 +134,22 @@ TEST_F(VesselQuestions, FlashingLightsLandOnTheFreeMastheadPlace) {
   }
 }
 
+// The raft pictures are water, raft and lights only: no black pocket is left where the rays of
+// the lights beyond the far end meet the raft's edge.
+TEST_F(VesselQuestions, RaftPicturesLeaveNoBlackInsideTheirPanels) {
+  for (const QuestionCase& q : {kQuestions[1], kQuestions[2]}) {
+    const int variant = q.question == 15 ? 7 : 2;
+    PrepareLikeTheRun();
+    q.show(variant);
+    for (int k = 0; k < 4; ++k) {
+      int black = 0;
+      for (int y = 40; y <= 240; ++y)
+        for (int x = 160 * k; x <= 160 * k + 150; ++x) black += ScreenPixel(x, y) == 0;
+      EXPECT_EQ(black, 0) << "question " << q.question << " panel " << k + 1;
+    }
+  }
+}
+
 // The raft's cyan water stays inside its own panel.
 TEST_F(VesselQuestions, RaftPicturesFloodOnlyTheirPanels) {
   PrepareLikeTheRun();

@@ -61,6 +61,9 @@ for case in "inland_exam VP VVP-3 inland_exam $inland_ticket" \
   run_launcher "$program" "$home" "$home" "$keys"
   check "$program: a ticket from the menu ends with exit 0" test "$status" -eq 0
   check "$program: the ticket was scored" grep -q '^key 52' "$trace"
+  questions=$([ "$program" = inland_exam ] && echo 19 || echo 14)
+  check "$program: the ticket is in the results history of the examination folder" \
+    test "$(grep -c ";2026-12-22\|^2026-12-22;" "$work/results.csv" 2>/dev/null)" -eq "$questions"
   check "$program: sample data in $work" test -s "$work/$data_folder/$sample"
   if [ "$program" != inland_exam ]; then
     check "$program: the results log is in the examination folder" test -s "$work/PRINT.PAS"

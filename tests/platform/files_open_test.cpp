@@ -11,6 +11,7 @@
 
 #include "platform/cp866.h"
 #include "platform/files.h"
+#include "tests/support/working_folder.h"
 
 namespace platform {
 namespace {
@@ -19,18 +20,8 @@ namespace fs = std::filesystem;
 
 class OpenDataFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    folder_ = fs::temp_directory_path() / ("files_open_" + std::to_string(getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "VP");
-    fs::current_path(folder_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
-  fs::path previous_, folder_;
+  void SetUp() override { fs::create_directories("VP"); }
+  exam_test::WorkingFolder folder_;
 };
 
 TEST_F(OpenDataFileTest, APlainFileIsReadAlsoThroughALinkAndInAnyLetterCase) {

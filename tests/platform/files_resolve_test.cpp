@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/files.h"
+#include "tests/support/working_folder.h"
 
 namespace platform {
 namespace {
@@ -15,22 +16,11 @@ namespace fs = std::filesystem;
 // Runs each case in a fresh folder as the working directory.
 class ResolveDataPathTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    folder_ = fs::temp_directory_path() / ("files_resolve_" + std::to_string(getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    fs::current_path(folder_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
   static void Touch(const fs::path& p) {
     fs::create_directories(p.parent_path());
     std::ofstream(p) << "x";
   }
-  fs::path previous_, folder_;
+  exam_test::WorkingFolder folder_;
 };
 
 TEST_F(ResolveDataPathTest, BackslashesBecomeSlashesRelativeToTheWorkingDirectory) {

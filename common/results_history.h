@@ -1,0 +1,46 @@
+// The results history "results.csv": one row per question of every TEST run, never emptied,
+// in a form a spreadsheet opens as it is (UTF-8 with a byte-order mark, ";" between fields,
+// CR LF line ends) and that other tools read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/crt.h"
+
+namespace common {
+
+inline constexpr std::string_view kHistoryFileName = "results.csv";
+
+struct HistoryQuestion {
+  int question;
+  int variant;
+  char answer;  // the candidate's digit, or '?'
+  char right;   // the key's digit; anything else when the key has none
+};
+
+// One TEST run, as the program scored it.
+struct HistoryRun {
+  std::string_view program;  // "inland_exam" or "colreg_test"
+  bool russian = false;      // the interface language
+  int ticket = 0;
+  platform::TimeOfDay start{}, end{};  // by the program's clock
+  int questionCount = 0;               // in the order asked
+  HistoryQuestion questions[20]{};
+};
+
+// The byte-order mark and the header line that open the file.
+std::string HistoryHeader();
+// The run's rows, dated with the given day.
+std::string HistoryRows(const HistoryRun& run, int year, int month, int day);
+// What the history of a run of that many questions can take at most, header included.
+uint64_t HistoryRoom(int questions);
+
+// Start-up: the history can be written (made with its header when missing or empty), or the
+// program says so and ends with exit code 1.
+void PrepareHistory(bool russian);
+// Appends the run's rows, dated today; a failure ends the program with an input/output error.
+void AppendHistory(const HistoryRun& run);
+
+}  // namespace common

@@ -1,0 +1,114 @@
+// A disk that fills up: the block that does not fit is cut back, earlier blocks stay whole and
+// the program ends with exit code 2; a disk already full is found at start-up (exit 1). The
+// disk is a small tmpfs (where this user may mount one); the same fault comes from a file-size
+// limit everywhere.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "tests/records/records_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using records_test::HistoryRows;
+using records_test::HistoryRuns;
+using records_test::ReadFile;
+using records_test::WholeLogBlocks;
+
+std::string Tickets(int n) { return records_test::Tickets(n, "Enter Esc 4"); }
+
+// A 64 KiB tmpfs as the working directory, the question files beside it; unmounted at the end.
+class SmallDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base_ = exam_test::MakeWorkDir("colreg");
+    disk_ = base_ / "disk";
+    fs::create_directories(disk_);
+    fs::create_directories(base_ / "harness");
+    if (mount("tmpfs", disk_.c_str(), "tmpfs", 0, "size=64k") != 0)
+      GTEST_SKIP() << "cannot mount a tmpfs here (" << std::strerror(errno) << ")";
+    mounted_ = true;
+    fs::create_symlink("../MP", disk_ / "MP");
+  }
+  void TearDown() override {
+    if (mounted_) umount2(disk_.c_str(), MNT_DETACH);
+  }
+
+  // Fills the disk, then leaves `room` bytes free.
+  void FillLeaving(off_t room) {
+    const int fd = open((disk_ / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    const std::string chunk(4096, 'f');
+    off_t size = 0;
+    for (ssize_t n; (n = write(fd, chunk.data(), chunk.size())) > 0;) size += n;
+    ASSERT_EQ(ftruncate(fd, size > room ? size - room : 0), 0);
+    close(fd);
+  }
+
+  exam_test::ScenarioResult Run(const std::string& keys) {
+    exam_test::ScenarioOptions options;
+    options.harnessDir = base_ / "harness";  // the trace must not fill the disk
+    return exam_test::RunScenario(records_test::kColreg.path, keys, options, disk_);
+  }
+
+  fs::path base_, disk_;
+  bool mounted_ = false;
+};
+
+void ExpectWholeRecordsAndAnError(const exam_test::ScenarioResult& r, const fs::path& dir,
+                                  const std::string& reason) {
+  EXPECT_EQ(r.exitCode, 2) << r.standardError;
+  EXPECT_NE(r.standardError.find(reason), std::string::npos) << r.standardError;
+  int blocks = 0;
+  ASSERT_TRUE(WholeLogBlocks(ReadFile(dir / "PRINT.PAS"), blocks));
+  EXPECT_GE(blocks, 1);
+  const auto runs = HistoryRuns(HistoryRows(ReadFile(dir / "results.csv")));
+  for (const auto& run : runs) EXPECT_EQ(run.size(), 14u) << "whole runs only";
+  // The block goes first: the failure stopped either the block or the run's rows.
+  EXPECT_TRUE(static_cast<int>(runs.size()) == blocks ||
+              static_cast<int>(runs.size()) + 1 == blocks)
+      << runs.size() << " runs, " << blocks << " blocks";
+}
+
+TEST_F(SmallDisk, TheBlockThatDoesNotFitIsCutBackAndTheProgramEnds) {
+  FillLeaving(3 * 4096);
+  const auto r = Run(Tickets(30));
+  ExpectWholeRecordsAndAnError(r, disk_, "no space left on the disk");
+  EXPECT_FALSE(r.Has("exit 0"));
+}
+
+TEST_F(SmallDisk, ADiskAlreadyFullIsFoundBeforeACandidateSits) {
+  // An earlier sitting made the history; the disk has filled up since.
+  ASSERT_EQ(Run("Esc").exitCode, 0);
+  FillLeaving(0);
+  const auto r = Run("x Enter Esc");
+  EXPECT_EQ(r.exitCode, 1);
+  const auto lines = r.Lines("console ");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "console 1 1 7 NO ROOM ON THE DISK FOR THE RESULTS !!!");
+  EXPECT_TRUE(std::regex_match(
+      lines[1], std::regex("console 2 1 7 " + disk_.string() + ": 0 bytes free, [0-9]+ needed")))
+      << lines[1];
+  EXPECT_TRUE(r.Has("key 120"));
+  EXPECT_FALSE(r.HasPrefix("graph ")) << "no candidate sits";
+}
+
+TEST(FileSizeLimit, TheBlockThatDoesNotFitIsCutBackAndTheProgramEnds) {
+  // Files may grow to 2048 bytes: the fourth ticket's block does not fit whole.
+  const fs::path dir = exam_test::MakeWorkDir("colreg");
+  exam_test::ScenarioOptions options;
+  options.harnessDir = dir / "harness";
+  options.fileSizeLimitBytes = 2048;
+  const auto r = exam_test::RunScenario(records_test::kColreg.path, Tickets(30), options, dir);
+  ExpectWholeRecordsAndAnError(r, dir, "the file is too large");
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// The records while a program runs, with the files changed under it as examiners and other
+// programs change them: the log deleted, replaced or emptied between two tickets, and a
+// second program started in the same folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/records/records_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using records_test::HistoryRows;
+using records_test::HistoryRuns;
+using records_test::LiveProgram;
+using records_test::Program;
+using records_test::ReadFile;
+using records_test::WholeLogBlocks;
+using records_test::WriteFile;
+
+TEST(LiveRecords, EveryTicketReachesTheFileNowNamedPrintPas) {
+  const struct {
+    const char* what;
+    void (*change)(const fs::path& log);
+    const char* kept;  // what stays in front of the second block
+  } cases[] = {
+      {"deleted", [](const fs::path& log) { fs::remove(log); }, ""},
+      {"replaced",
+       [](const fs::path& log) {
+         // As an editor saves: a new file under the name, the old one gone.
+         WriteFile(log.string() + ".new", "saved by an editor\r\n");
+         fs::rename(log.string() + ".new", log);
+       },
+       "saved by an editor\r\n"},
+      {"emptied", [](const fs::path& log) { WriteFile(log, ""); }, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path dir = exam_test::MakeWorkDir("colreg");
+    LiveProgram program(records_test::kColreg, dir);
+    ASSERT_TRUE(program.TakeTicket());
+    int blocks = 0;
+    ASSERT_TRUE(WholeLogBlocks(ReadFile(dir / "PRINT.PAS"), blocks));
+    ASSERT_EQ(blocks, 1);
+
+    c.change(dir / "PRINT.PAS");
+    ASSERT_TRUE(program.TakeTicket());
+    const auto r = program.End();
+    EXPECT_EQ(r.exitCode, 0) << r.standardError;
+
+    const std::string log = ReadFile(dir / "PRINT.PAS");
+    const std::string kept = c.kept;
+    ASSERT_EQ(log.substr(0, kept.size()), kept);
+    ASSERT_TRUE(WholeLogBlocks(log.substr(kept.size()), blocks));
+    EXPECT_EQ(blocks, 1) << "the second ticket's block, and nothing in front of it";
+    EXPECT_EQ(log.substr(kept.size(), 5), "\r\n  2") << "ticket 2";
+    EXPECT_EQ(HistoryRuns(HistoryRows(ReadFile(dir / "results.csv"))).size(), 2u);
+  }
+}
+
+TEST(LiveRecords, ASecondProgramInTheFolderIsTurnedAwayAndTouchesNothing) {
+  for (const Program& first : {records_test::kColreg, records_test::kInland}) {
+    for (const Program& second : records_test::Programs()) {
+      SCOPED_TRACE(first.path + " running, then " + second.path);
+      const fs::path dir = records_test::BothDataSets();
+      LiveProgram running(first, dir);
+      ASSERT_TRUE(records_test::LockHeldByAnother(dir));
+      ASSERT_TRUE(running.TakeTicket());
+      const std::string log = ReadFile(dir / "PRINT.PAS");
+      const std::string history = ReadFile(dir / "results.csv");
+
+      exam_test::ScenarioOptions options;
+      const auto refused = exam_test::RunScenario(second.path, "x Esc", options, dir);
+      EXPECT_EQ(refused.exitCode, 1);
+      const auto lines = refused.Lines("console ");
+      ASSERT_EQ(lines.size(), 2u);
+      EXPECT_EQ(lines[0],
+                std::string("console 1 1 7 ") +
+                    (second.russian ? "Программа экзамена уже работает в этой папке !!!"
+                                    : "AN EXAM PROGRAM IS ALREADY RUNNING IN THIS FOLDER !!!"));
+      EXPECT_EQ(lines[1], "console 2 1 7 " + dir.string() +
+                              (second.russian ? ": здесь уже работает другая копия программы"
+                                              : ": another copy of a program works here"));
+      EXPECT_TRUE(refused.Has("key 120"));
+      EXPECT_EQ(ReadFile(dir / "PRINT.PAS"), log) << "the first program's log is untouched";
+      EXPECT_EQ(ReadFile(dir / "results.csv"), history);
+      EXPECT_FALSE(fs::exists(dir / "PRINT-ARCHIVE"));
+
+      ASSERT_TRUE(running.TakeTicket()) << "the first program goes on recording";
+      EXPECT_EQ(running.End().exitCode, 0);
+      EXPECT_EQ(HistoryRuns(HistoryRows(ReadFile(dir / "results.csv"))).size(), 2u);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include "tests/records/records_support.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+namespace records_test {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kPatience = 20s;
+constexpr char kHistoryHeader[] =
+    "\xEF\xBB\xBF"
+    "date;time;program;language;ticket;question;variant;answer;right;correct;seconds\r\n";
+
+// The rows of the history file now (its header is written at start-up).
+size_t HistoryRowCount(const fs::path& file) {
+  const std::string text = ReadFile(file);
+  size_t lines = 0;
+  for (size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+  return lines == 0 ? 0 : lines - 1;
+}
+
+}  // namespace
+
+std::string Tickets(int n, const std::string& run) {
+  std::string keys;
+  for (int i = 0; i < n; ++i) keys += run + " ";
+  return keys + "Esc";
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+fs::path BothDataSets() {
+  const fs::path dir = exam_test::MakeWorkDir("colreg");
+  fs::copy(exam_test::DataDir() / "inland", dir, fs::copy_options::recursive);
+  return dir;
+}
+
+LiveProgram::LiveProgram(const Program& program, const fs::path& dir,
+                         exam_test::ScenarioOptions options)
+    : dir_(dir) {
+  options.keysFromPipe = true;
+  running_ = exam_test::StartScenario(program.path, "", options, dir);
+}
+
+LiveProgram::~LiveProgram() {
+  if (running_.pid > 0) FinishScenario(running_);
+}
+
+void LiveProgram::Type(const std::string& bytes) {
+  ASSERT_EQ(write(running_.keyboard, bytes.data(), bytes.size()),
+            static_cast<ssize_t>(bytes.size()));
+}
+
+bool LiveProgram::TakeTicket() {
+  const size_t before = HistoryRowCount(dir_ / "results.csv");
+  Type("\r");
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  // The run throws away the keys typed before it began: Esc until one ends it.
+  while (HistoryRowCount(dir_ / "results.csv") == before) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ADD_FAILURE() << "the ticket's history rows never came";
+      return false;
+    }
+    Type("\x1b");
+    std::this_thread::sleep_for(60ms);
+  }
+  Type("4");
+  return true;
+}
+
+exam_test::ScenarioResult LiveProgram::End() {
+  Type("\x1b");
+  return FinishScenario(running_);
+}
+
+bool LockHeldByAnother(const fs::path& dir) {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const int fd = open((dir / "exam.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+      const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0;
+      close(fd);  // a lock taken here ends with the descriptor
+      if (held) return true;
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+  return false;
+}
+
+bool WholeLogBlocks(const std::string& log, int& blocks) {
+  constexpr size_t kBlock = 616;
+  blocks = 0;
+  if (log.size() % kBlock != 0) {
+    ADD_FAILURE() << "the log holds " << log.size() << " bytes: a torn block";
+    return false;
+  }
+  for (size_t at = 0; at < log.size(); at += kBlock, ++blocks) {
+    const std::string block = log.substr(at, kBlock);
+    // An empty line, the header, fourteen question lines "       q.    ...".
+    bool whole = block.rfind("\r\n", 0) == 0 && block.compare(kBlock - 2, 2, "\r\n") == 0 &&
+                 block.find('\0') == std::string::npos;
+    for (int q = 1; q <= 14 && whole; ++q) {
+      const size_t line = 2 + 54 + (q - 1) * 40;
+      char number[16];
+      std::snprintf(number, sizeof number, "%8d.", q);
+      whole = block.compare(line, 9, number) == 0 && block.compare(line + 38, 2, "\r\n") == 0;
+    }
+    if (!whole) {
+      ADD_FAILURE() << "block " << blocks + 1 << " is not whole";
+      return false;
+    }
+  }
+  return true;
+}
+
+std::vector<HistoryRow> HistoryRows(const std::string& history) {
+  std::vector<HistoryRow> rows;
+  const std::string header = kHistoryHeader;
+  if (history.rfind(header, 0) != 0) {
+    ADD_FAILURE() << "the history does not begin with its byte-order mark and header";
+    return rows;
+  }
+  if (history.find(header, 1) != std::string::npos) ADD_FAILURE() << "a second header";
+  size_t start = header.size();
+  for (size_t end; (end = history.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    HistoryRow row;
+    const std::string line = history.substr(start, end - start);
+    size_t field = 0;
+    for (size_t semicolon; (semicolon = line.find(';', field)) != std::string::npos;
+         field = semicolon + 1)
+      row.fields.push_back(line.substr(field, semicolon - field));
+    row.fields.push_back(line.substr(field));
+    if (row.fields.size() != 11) ADD_FAILURE() << "a row of " << row.fields.size() << " fields";
+    rows.push_back(row);
+  }
+  if (start != history.size()) ADD_FAILURE() << "a torn row: " << history.substr(start);
+  return rows;
+}
+
+std::vector<std::vector<HistoryRow>> HistoryRuns(const std::vector<HistoryRow>& rows) {
+  std::vector<std::vector<HistoryRow>> runs;
+  for (const HistoryRow& row : rows) {
+    if (row.fields.size() != 11) continue;
+    bool same = !runs.empty() && runs.back()[0][0] == row[0] && runs.back()[0][1] == row[1] &&
+                runs.back()[0][2] == row[2] && runs.back()[0][4] == row[4];
+    // Two runs alike in all of that still ask each question once.
+    for (size_t i = 0; same && i < runs.back().size(); ++i) same = runs.back()[i][5] != row[5];
+    if (!same) runs.emplace_back();
+    runs.back().push_back(row);
+  }
+  return runs;
+}
+
+}  // namespace records_test

@@ -1,0 +1,121 @@
+// What a program refuses to write into at start-up: a link (symbolic or hard) or a special
+// file named PRINT.PAS, results.csv or exam.lock. It says so, waits for a key and ends with
+// exit code 1 before any ticket, and what the name points to stays as it was.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/records/records_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using exam_test::RunScenario;
+using exam_test::ScenarioOptions;
+using records_test::Program;
+using records_test::ReadFile;
+
+enum class Make { kSymbolicLink, kHardLink, kPipe, kDeviceLink, kFolder };
+
+struct Refusal {
+  const char* file;
+  Make make;
+  bool logOnly;  // a case for the programs that keep PRINT.PAS
+  // The second line, with the file first; empty: the headline alone.
+  const char* english;
+  const char* russian;
+};
+
+// "@" stands for the program's answer-key file.
+const Refusal kRefusals[] = {
+    {"PRINT.PAS", Make::kSymbolicLink, true, "PRINT.PAS: a symbolic link to @, not written through",
+     "PRINT.PAS: символическая ссылка на @; через ссылки не пишем"},
+    {"PRINT.PAS", Make::kHardLink, true, "PRINT.PAS: a hard link, the file has other names too",
+     "PRINT.PAS: жёсткая ссылка, у файла есть и другие имена"},
+    {"PRINT.PAS", Make::kPipe, true, "PRINT.PAS: a pipe (FIFO), not a file",
+     "PRINT.PAS: канал (FIFO), а не файл"},
+    {"PRINT.PAS", Make::kDeviceLink, true,
+     "PRINT.PAS: a symbolic link to /dev/zero, not written through",
+     "PRINT.PAS: символическая ссылка на /dev/zero; через ссылки не пишем"},
+    {"PRINT.PAS", Make::kFolder, true, "", ""},  // as a log that cannot be made always was
+    {"results.csv", Make::kSymbolicLink, false,
+     "results.csv: a symbolic link to @, not written through",
+     "results.csv: символическая ссылка на @; через ссылки не пишем"},
+    {"results.csv", Make::kHardLink, false,
+     "results.csv: a hard link, the file has other names too",
+     "results.csv: жёсткая ссылка, у файла есть и другие имена"},
+    {"results.csv", Make::kPipe, false, "results.csv: a pipe (FIFO), not a file",
+     "results.csv: канал (FIFO), а не файл"},
+    {"results.csv", Make::kFolder, false, "results.csv: a folder, not a file",
+     "results.csv: папка, а не файл"},
+    {"exam.lock", Make::kHardLink, false, "exam.lock: a hard link, the file has other names too",
+     "exam.lock: жёсткая ссылка, у файла есть и другие имена"},
+};
+
+std::string Headline(const std::string& file, bool russian) {
+  return russian ? "Нельзя записать файл " + file + " !!!" : "CANNOT WRITE FILE " + file + " !!!";
+}
+
+std::string WithKeyFile(std::string text, const std::string& keyFile) {
+  if (const size_t at = text.find('@'); at != std::string::npos) text.replace(at, 1, keyFile);
+  return text;
+}
+
+void MakeInPlace(Make make, const fs::path& dir, const std::string& file,
+                 const std::string& keyFile) {
+  const fs::path path = dir / file;
+  switch (make) {
+    case Make::kSymbolicLink:
+      fs::create_symlink(keyFile, path);
+      break;
+    case Make::kHardLink:
+      fs::create_hard_link(dir / keyFile, path);
+      break;
+    case Make::kPipe:
+      ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+      break;
+    case Make::kDeviceLink:
+      fs::create_symlink("/dev/zero", path);
+      break;
+    case Make::kFolder:
+      fs::create_directory(path);
+      break;
+  }
+}
+
+TEST(Refusals, LinksAndSpecialFilesAreNeverWrittenInto) {
+  for (const Program& program : records_test::Programs()) {
+    const std::string keyFile = program.writesLog ? "MP/answers1.pas" : "VP/answers";
+    for (const Refusal& c : kRefusals) {
+      if (c.logOnly && !program.writesLog) continue;
+      const std::string detail = WithKeyFile(program.russian ? c.russian : c.english, keyFile);
+      SCOPED_TRACE(program.path + ": " + c.file + (detail.empty() ? "" : ", " + detail));
+      const fs::path dir = exam_test::MakeWorkDir(program.dataSet);
+      const std::string key = ReadFile(dir / keyFile);
+      MakeInPlace(c.make, dir, c.file, keyFile);
+      ScenarioOptions options;
+      options.timeLimitSeconds = 20;
+      const auto r = RunScenario(program.path, "x Esc", options, dir);
+
+      EXPECT_EQ(r.exitCode, 1);
+      const auto first = r.Lines("console 1 1 ");
+      ASSERT_EQ(first.size(), 1u);
+      EXPECT_EQ(first[0], "console 1 1 7 " + Headline(c.file, program.russian));
+      const auto second = r.Lines("console 2 1 ");
+      if (detail.empty()) {
+        EXPECT_TRUE(second.empty()) << second[0];
+      } else {
+        ASSERT_EQ(second.size(), 1u);
+        EXPECT_EQ(second[0], "console 2 1 7 " + detail);
+      }
+      EXPECT_EQ(r.trace[r.trace.size() - 2], "key 120") << "the message waits for a key";
+      EXPECT_FALSE(r.HasPrefix("graph ")) << "before any ticket";
+      EXPECT_EQ(ReadFile(dir / keyFile), key) << "the answer key is untouched";
+      EXPECT_EQ(r.standardError, "") << "an orderly end";
+    }
+  }
+}
+
+}  // namespace

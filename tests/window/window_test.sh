@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# The three programs in a real window under a window manager (Xvfb and openbox): every orderly
+# way out, many times over, must give its exit code with nothing on standard error; a held Enter
+# gives one key while a held Space repeats; the R key of the Russian layout chooses Russian.
+#   tests/window/window_test.sh BUILD_DIR [ROUNDS]
+# BUILD_DIR holds inland_exam, colreg_test and colreg_test_ru; ROUNDS (default 5) is how often
+# each way out is taken. Exit 77 (skipped) when Xvfb, openbox or xdotool is not installed.
+set -uo pipefail
+
+build="$(cd "${1:?usage: $0 BUILD_DIR [ROUNDS]}" && pwd)"
+rounds="${2:-5}"
+data="$(cd "$(dirname "$0")/../../data" && pwd)"
+
+for tool in Xvfb openbox xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed (tools/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+
+scratch="$(mktemp -d)"
+x_pid=""
+wm_pid=""
+cleanup() {
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+  [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# A display of its own (Xvfb picks a free number) with openbox on it.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+x_pid=$!
+for _ in $(seq 200); do [ -s "$scratch/display" ] && break; sleep 0.05; done
+[ -s "$scratch/display" ] || { echo "Xvfb did not start:"; cat "$scratch/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -1 "$scratch/display")"
+openbox --startup "touch $scratch/wm-ready" >"$scratch/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 200); do [ -e "$scratch/wm-ready" ] && break; sleep 0.05; done
+[ -e "$scratch/wm-ready" ] || { echo "openbox did not start:"; cat "$scratch/openbox.log"; exit 1; }
+
+# The programs see the window backend and no sound card.
+unset EXAM_VIDEO EXAM_KEYS EXAM_TRACE EXAM_SNAP_DIR WAYLAND_DISPLAY SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+
+failures=0
+runs=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# Waits up to $2 seconds for process $1 to end; false if it is still running.
+ended_within() {
+  local pid=$1 tenths=$(($2 * 10))
+  for _ in $(seq "$tenths"); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  ! kill -0 "$pid" 2>/dev/null
+}
+
+# Working directory changes for the ways out that need them.
+as_is() { :; }
+without_a_variant_file() { rm -f "$1/VP/VVP-3" "$1/MP/MPPSS-7.pas" "$1/MP/MPPSS_7.pas"; }
+log_cannot_be_written() { rm -f "$1/PRINT.PAS" && mkdir "$1/PRINT.PAS"; }
+
+# The key codes the last run read, in order.
+keys_read() { sed -n 's/^key //p' "$last/trace" 2>/dev/null | tr '\n' ' '; }
+
+# run LABEL PROGRAM EXIT_CODE PREPARE ACTION...
+# Starts PROGRAM in a fresh copy of its sample data, waits for its window, performs the actions
+# ("key K..." types keys, "hold K SECONDS" holds one down, "signal NAME", "pause SECONDS") and
+# expects it to end with EXIT_CODE and an empty standard error. The trace is kept as $last/trace.
+last=""
+run() {
+  local label=$1 program=$2 want=$3 prepare=$4
+  shift 4
+  runs=$((runs + 1))
+  local work="$scratch/run-$runs"
+  local set=inland
+  [ "$program" = inland_exam ] || set=colreg
+  mkdir -p "$work" && cp -r "$data/$set/." "$work/" && "$prepare" "$work"
+  last="$work"
+  (cd "$work" && EXAM_TRACE="$work/trace" exec "$build/$program" \
+    </dev/null >"$work/stdout" 2>"$work/stderr") &
+  local pid=$!
+  local window=""
+  for _ in $(seq 200); do
+    window="$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)"
+    [ -n "$window" ] || ! kill -0 "$pid" 2>/dev/null && break
+    sleep 0.05
+  done
+  if [ -z "$window" ]; then
+    fail "$label: $program showed no window"
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    return
+  fi
+  # Typed keys go to the window that has the focus.
+  for _ in $(seq 50); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+    xdotool windowactivate "$window" >/dev/null 2>&1
+    sleep 0.1
+  done
+  # Keys must find the program waiting for them, as a person's do, not queued up before.
+  sleep 0.15
+  local action
+  for action in "$@"; do
+    set -- $action
+    case "$1" in
+      key) shift; xdotool key "$@" ;;
+      hold) xdotool keydown "$2"; sleep "$3"; xdotool keyup "$2" ;;
+      signal) kill -s "$2" "$pid" ;;
+      pause) sleep "$2" ;;
+    esac
+  done
+  if ! ended_within "$pid" 10; then
+    fail "$label: $program still runs after its way out; keys read: $(keys_read)"
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    return
+  fi
+  wait "$pid"
+  local code=$?
+  if [ "$code" -ne "$want" ] || [ -s "$work/stderr" ]; then
+    fail "$label: $program ended with exit code $code (expected $want); standard error:"
+    head -n 12 "$work/stderr" | sed 's/^/    /'
+  fi
+}
+
+# The ways out, each taken many times. The fault this guards against (the window destroyed while
+# the display still had a message for it) came in a few exits of a hundred to one in four,
+# most often when the key that ends the program comes right after one that redrew the screen.
+for round in $(seq "$rounds"); do
+  for program in inland_exam colreg_test colreg_test_ru; do
+    run "Esc in the menu" "$program" 0 as_is "key Escape"
+    run "the last menu item" "$program" 0 as_is "key Right Right Right Return"
+    run "closing the window" "$program" 0 as_is "key Right alt+F4"
+    run "a key after the missing-file message" "$program" 0 without_a_variant_file "key space"
+  done
+  run "the last menu item, the long way" inland_exam 0 as_is "key Right Left Right Right Right Return"
+  for program in colreg_test colreg_test_ru; do
+    run "a key after the results-log message" "$program" 1 log_cannot_be_written "key space"
+  done
+done
+for program in inland_exam colreg_test colreg_test_ru; do
+  run "SIGTERM" "$program" 0 as_is "signal TERM"
+done
+run "a ticket, then Esc in the menu" inland_exam 0 as_is \
+  "key Return" "pause 0.3" "key Escape" "pause 0.3" "key 4" "pause 0.3" "key Escape"
+
+# A held Enter answers one question, not the ticket; a held Space steps on and on.
+run "held keys" inland_exam 0 as_is "key Return" "pause 0.5" "hold space 1" "hold Return 1.5" \
+  "pause 0.3" "key Escape" "pause 0.3" "key 4" "pause 0.3" "key Escape"
+read_keys="$(keys_read)"
+if ! [[ "$read_keys" =~ ^13\ (32\ ){2,}13\ 27\ 52\ 27\ $ ]]; then
+  fail "held keys: read $read_keys (expected 13, Space repeated, 13 27 52 27)"
+fi
+
+# The R key in the Russian layout types "к" (or "К" with Shift): Russian, like R.
+for letter in Cyrillic_ka Cyrillic_KA; do
+  run "$letter on the language screen" colreg_test 0 as_is "key Right Right Return" \
+    "pause 0.3" "key $letter" "pause 0.3" "key Return Return Return Return Return" "pause 0.5" \
+    "key Escape"
+  grep -q 'ТЕСТ по МППСС-72' "$last/trace" || fail "$letter did not choose Russian"
+done
+
+echo "$runs window runs, $failures failed"
+[ "$failures" -eq 0 ]
