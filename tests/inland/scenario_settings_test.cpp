@@ -67,10 +67,17 @@ TEST(SettingsScenario, PasswordKeyComesFromTheEnvironment) {
     const char* key;
     bool opens;
   } cases[] = {
-      {"", "7", true},   {"", "8", false}, {"", "Esc", false}, {"ж", "#166", true},
-      {"ж", "7", false}, {"Q", "Q", true}, {"Q", "q", false},  {"ab", "7", true},
+      {"", "7", true},
+      {"", "8", false},
+      {"", "Esc", false},
+      {"ж", "#166", true},
+      {"ж", "7", false},
+      {"Q", "Q", true},
+      {"Q", "q", false},
+      {"ab", "7", true},
       // A Latin letter is also its key in the Russian layout, in the same case: "Й", not "й".
-      {"Q", "#137", true}, {"Q", "#169", false},
+      {"Q", "#137", true},
+      {"Q", "#169", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.env) + " / " + c.key);
