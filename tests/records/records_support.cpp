@@ -48,7 +48,7 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 }
 
 fs::path BothDataSets() {
-  const fs::path dir = exam_test::MakeWorkDir("colreg");
+  fs::path dir = exam_test::MakeWorkDir("colreg");
   fs::copy(exam_test::DataDir() / "inland", dir, fs::copy_options::recursive);
   return dir;
 }
