@@ -17,13 +17,18 @@ cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$here/build" --target "$program" -j"$(nproc)"
 work="$here/build/run/$program"
 mkdir -p "$work"
-# The sample data is copied only where the working directory lacks a file, so that examination
-# data put there by an examiner survives the next start. (Not "cp -n": newer coreutils make it
+# The sample data (not its UTF-8 sources in texts/) is copied only where the working directory
+# lacks a file, so that examination data put there by an examiner survives the next start; a
+# sample file changed since it was copied is only named. (Not "cp -n": newer coreutils make it
 # fail or warn when it skips a file.)
-(cd "$here/data/$data" && find . -type f) | while IFS= read -r file; do
+(cd "$here/data/$data" && find . -type f -not -path './texts/*') | while IFS= read -r file; do
+  sample="$here/data/$data/$file"
   if [ ! -e "$work/$file" ]; then
     mkdir -p "$(dirname "$work/$file")"
-    cp "$here/data/$data/$file" "$work/$file"
+    cp "$sample" "$work/$file"
+  elif [ "$sample" -nt "$work/$file" ] && ! cmp -s "$sample" "$work/$file"; then
+    echo "run.sh: data/$data/${file#./} has changed since build/run/$program/${file#./}" \
+         "was copied; the copy is kept: delete it to use the new sample" >&2
   fi
 done
 cd "$work"

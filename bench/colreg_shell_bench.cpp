@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/state.h"
 #include "platform/graph.h"
 
 namespace {

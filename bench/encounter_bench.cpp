@@ -12,7 +12,7 @@
 #include <string>
 
 #include "colreg/questions/questions.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/state.h"
 #include "platform/graph.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "colreg/shell/shell.h"
+#include "colreg/state/services.h"
 #include "examiner/messages.h"
 #include "platform/files.h"
 
@@ -85,6 +85,8 @@ std::optional<std::string> FindDataFile(std::string_view dosName) {
   if (!fs::exists(path, error)) return std::nullopt;
   return fs::path(path).generic_string();
 }
+
+std::FILE* OpenAsProgramsDo(std::string_view dosName) { return platform::OpenDataFile(dosName); }
 
 bool HasDataFolder(std::string_view name) {
   std::error_code error;

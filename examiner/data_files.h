@@ -2,6 +2,7 @@
 // use and the way they find them (letter case ignored), and the folder the examiner works on.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -43,6 +44,9 @@ std::string DisplayName(const std::string& relativePath);
 
 // The relative path of the file the program would open, or empty when there is none.
 std::optional<std::string> FindDataFile(std::string_view dosName);
+
+// The file opened for reading as the program opens it; nullptr when it cannot be.
+std::FILE* OpenAsProgramsDo(std::string_view dosName);
 
 // A folder of the working directory in any letter case ("VP", "MP"), if there is one.
 bool HasDataFolder(std::string_view name);

@@ -60,13 +60,12 @@ int RunExport(std::span<const std::string> words) {
     std::string bytes;
     if (!ReadWholeFile(*path, bytes, reason)) return Trouble(DisplayName(*path) + ": " + reason);
     const ExportedText text = ExportText(bytes);
-    if (!text.bareLineFeedLines.empty()) {
-      std::fprintf(stderr, "%s:%d: %s\n", DisplayName(*path).c_str(),
-                   text.bareLineFeedLines.front(),
-                   std::string(Say("warning: a line ends in LF alone; import gives every line "
-                                   "CR LF",
-                                   "предупреждение: строка кончается одним LF; import даст всем "
-                                   "строкам CR LF"))
+    if (text.firstLineNotCrLf != 0) {
+      std::fprintf(stderr, "%s:%d: %s\n", DisplayName(*path).c_str(), text.firstLineNotCrLf,
+                   std::string(Say("warning: this line does not end in CR LF; import gives every "
+                                   "line CR LF",
+                                   "предупреждение: эта строка кончается не на CR LF; import "
+                                   "даст всем строкам CR LF"))
                        .c_str());
     }
     const fs::path target = outDir / *path;

@@ -18,6 +18,8 @@ struct Subcommand {
   std::string_view russianSummary;
 };
 
+int RunCheck(std::span<const std::string> words);
+int RunPreview(std::span<const std::string> words);
 int RunExport(std::span<const std::string> words);
 int RunImport(std::span<const std::string> words);
 int RunReport(std::span<const std::string> words);

@@ -29,10 +29,17 @@ ExportedText ExportText(std::string_view dataFile) {
   int line = 1;
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     const char c = utf8[i];
-    if (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;  // CR LF -> LF
-    if (c == '\n' && (i == 0 || utf8[i - 1] != '\r')) result.bareLineFeedLines.push_back(line);
-    if (c == '\n' || (c == '\r')) ++line;
-    result.utf8 += c;
+    if (c != '\r' && c != '\n') {
+      result.utf8 += c;
+      continue;
+    }
+    if (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') {
+      ++i;
+    } else if (result.firstLineNotCrLf == 0) {
+      result.firstLineNotCrLf = line;
+    }
+    result.utf8 += '\n';
+    ++line;
   }
   return result;
 }
@@ -54,7 +61,8 @@ bool ImportText(std::string_view utf8, std::string& dataFile,
       ++i;
       continue;
     }
-    if (code == '\n' && (start == 0 || utf8[start - 1] != '\r')) {
+    if (code == '\r' || code == '\n') {
+      if (code == '\r' && i < utf8.size() && utf8[i] == '\n') ++i;
       dataFile += "\r\n";
       continue;
     }

@@ -31,6 +31,10 @@ int64_t StartClock() {
 
 class HeadlessBackend final : public Backend {
  public:
+  struct Offscreen {};
+  // An empty script: no key ever comes, and nothing reads the terminal.
+  explicit HeadlessBackend(Offscreen) : clock_(KeyScript{}, kDefaultClockMs), scripted_(true) {}
+
   HeadlessBackend() : clock_(KeyScript{}, StartClock()) {
     const char* keys = std::getenv("EXAM_KEYS");
     if (keys == nullptr || *keys == '\0') return;
@@ -110,5 +114,6 @@ class HeadlessBackend final : public Backend {
 }  // namespace
 
 Backend* MakeHeadlessBackend() { return new HeadlessBackend(); }
+Backend* MakeOffscreenBackend() { return new HeadlessBackend(HeadlessBackend::Offscreen{}); }
 
 }  // namespace platform

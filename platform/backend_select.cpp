@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "backends.h"
+#include "offscreen.h"
 
 namespace platform {
 
@@ -12,9 +13,16 @@ void EndOfKeys(const char* why) {
   Halt(kKeysEndedExitCode);
 }
 
+namespace {
+bool gOffscreen = false;
+}  // namespace
+
+void UseOffscreenBackend() { gOffscreen = true; }
+
 Backend& CurrentBackend() {
   // Chosen once: a program never switches between a window and the headless harness.
   static Backend* const backend = [] {
+    if (gOffscreen) return MakeOffscreenBackend();
     CheckDateSetting();
     const char* video = std::getenv("EXAM_VIDEO");
     if (video != nullptr && std::strcmp(video, "headless") == 0) return MakeHeadlessBackend();

@@ -11,6 +11,8 @@ namespace platform {
 // Each is created once and lives until the process ends.
 Backend* MakeHeadlessBackend();
 Backend* MakeWindowBackend();
+// Headless with no keys at all and the default clock, whatever the environment says.
+Backend* MakeOffscreenBackend();
 
 // The name given to SetProgramName ("exam" until then).
 std::string_view ProgramName();

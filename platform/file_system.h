@@ -43,6 +43,8 @@ constexpr int kNoFile = -1;
 int OpenForReading(const std::string& path, FileInfo& info, int& error);
 // Hands an opened regular file over to the stdio reader (reads block normally from then on).
 std::FILE* ReadingStream(int fd, int& error);
+// A stdio reader of the text itself, held in memory and freed when the stream is closed.
+std::FILE* TextStream(std::string_view text, int& error);
 
 // Opens `path` for appending, never through a symbolic link (error ELOOP) and without waiting
 // for a reader of a pipe. With `create` a missing file is made (empty); `created` tells.

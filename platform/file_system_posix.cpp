@@ -82,6 +82,23 @@ std::FILE* ReadingStream(int fd, int& error) {
   return file;
 }
 
+std::FILE* TextStream(std::string_view text, int& error) {
+  // Without a buffer of the caller's the stream allocates its own and frees it on closing; the
+  // byte after the text is room for the zero a memory stream writes at the end of its text.
+  std::FILE* file = fmemopen(nullptr, text.size() + 1, "w+b");
+  if (file == nullptr) {
+    error = errno;
+    return nullptr;
+  }
+  if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
+    error = errno;
+    std::fclose(file);
+    return nullptr;
+  }
+  std::rewind(file);
+  return file;
+}
+
 int OpenForAppending(const std::string& path, bool create, bool& created, FileInfo& info,
                      int& error) {
   constexpr int kFlags = O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;

@@ -13,6 +13,7 @@
 #include "crt.h"
 #include "file_system.h"
 #include "graph.h"
+#include "text_encoding.h"
 
 namespace platform {
 
@@ -60,6 +61,19 @@ std::string SystemReason(int error, bool russian) {
     return std::string(russian ? r.russian : r.english);
   }
   return std::strerror(error);
+}
+
+// What the readers get of a data file: the file itself when it is code page 866 text, its text
+// converted to code page 866 when it is UTF-8.
+std::FILE* TextReadingStream(int fd, int& error) {
+  std::string bytes;
+  if (!os::ReadAll(fd, bytes, error)) {
+    os::Close(fd);
+    return nullptr;
+  }
+  if (DetectTextEncoding(bytes) == TextEncoding::kCp866) return os::ReadingStream(fd, error);
+  os::Close(fd);
+  return os::TextStream(DataTextToCp866(bytes), error);
 }
 
 }  // namespace
@@ -125,7 +139,7 @@ std::FILE* OpenDataFile(std::string_view dosPath, FileTrouble* trouble) {
   } else if (info.kind != os::Kind::kRegular) {
     found.fault = os::FaultOfKind(info.kind);
     os::Close(fd);
-  } else if (std::FILE* file = os::ReadingStream(fd, error)) {
+  } else if (std::FILE* file = TextReadingStream(fd, error)) {
     return file;
   } else {
     found.fault = FileFault::kSystem;

@@ -6,8 +6,8 @@
 #include "colreg/questions/primitives.h"
 #include "colreg/questions/question_text.h"
 #include "colreg/questions/questions.h"
-#include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/services.h"
+#include "colreg/state/state.h"
 #include "platform/crt.h"
 #include "platform/graph.h"
 

@@ -1,7 +1,7 @@
 // The chart backgrounds of the encounter pictures: channels, narrows with a sector light,
 // crossings and a side channel, 300 pixels wide, in the caller's drawing colour.
 #include "colreg/questions/primitives.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/state.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
 

@@ -5,7 +5,7 @@
 #include "colreg/questions/encounters.h"
 #include "colreg/questions/question_text.h"
 #include "colreg/questions/questions.h"
-#include "colreg/shell/shell.h"
+#include "colreg/state/services.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/services.h"
+#include "colreg/state/state.h"
 #include "common/text_file.h"
 #include "platform/files.h"
 #include "platform/graph.h"

@@ -4,18 +4,13 @@
 #include <cstdio>
 
 #include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/state.h"
 
 namespace colreg {
 
 void ReadAnswerKey() {
   // Rows 15 to 19 have room for surplus digits, which no question uses.
   common::ReadAnswerDigits(AnswerKeyFile, AnswerKey, 19, "MP\\answers1.pas");
-}
-
-char ShownRightAnswer(int question, int variant) {
-  const char digit = AnswerKey[question][variant];
-  return digit == 0 ? ' ' : digit;
 }
 
 }  // namespace colreg

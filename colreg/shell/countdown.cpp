@@ -1,7 +1,7 @@
 // Waiting for keys: the countdown of a test run advances only while a key is awaited, one second
 // for each change of the clock's second.
 #include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/state.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/graph.h"
@@ -53,10 +53,6 @@ void WaitKeyTimed() {
   // A key that came in as the time ran out is still the candidate's; otherwise the end of the
   // time arrives as Esc, so it ends the run like the candidate's own Esc.
   LastKey = KeyPressed() ? static_cast<char>(ReadKey()) : static_cast<char>(kKeyEsc);
-}
-
-void DiscardKeys() {
-  while (KeyPressed()) ReadKey();
 }
 
 }  // namespace colreg

@@ -2,7 +2,7 @@
 #include "colreg/questions/question_text.h"
 #include "colreg/shell/build_settings.h"
 #include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/state.h"
 #include "platform/crt.h"
 #include "platform/graph.h"
 
@@ -22,7 +22,7 @@ void StepColumnBack() {
 
 int RunMain() {
   platform::SetProgramName(RussianStart ? "colreg_test_ru" : "colreg_test");
-  FrameDelay = 100;
+  FrameDelay = kDefaultFrameDelay;
   Language = RussianStart ? 'R' : 'E';
   StartUp();
   FirstQuestion = 1;

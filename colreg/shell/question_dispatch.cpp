@@ -2,7 +2,7 @@
 #include "colreg/questions/question_text.h"
 #include "colreg/questions/questions.h"
 #include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/state.h"
 
 namespace colreg {
 

@@ -2,7 +2,7 @@
 // Both wait for the key "4" so that the examiner, not the candidate, moves on.
 #include "colreg/questions/question_text.h"
 #include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/state.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/graph.h"

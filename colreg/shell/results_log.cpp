@@ -5,7 +5,8 @@
 #include <cstring>
 
 #include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/services.h"
+#include "colreg/state/state.h"
 #include "common/results_history.h"
 #include "platform/cp866.h"
 #include "platform/files.h"

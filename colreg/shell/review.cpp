@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
-#include "common/answer_text.h"
+#include "colreg/state/services.h"
+#include "colreg/state/state.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/graph.h"
@@ -27,23 +27,6 @@ void DrawReviewHelpBar() {
   SetColor(kDarkGray);
   OutTextXY(50, 8, russian ? "КОНТРОЛЬ !"_cp866 : "CONTROL !!! "_cp866);
   SetViewPort(0, 0, 639, 320, true);
-}
-
-void ShowAnswerPair() {
-  const bool russian = Language == 'R';
-  const int v = TicketTable[CurrentQuestion][TicketColumn];
-  SetViewPort(0, 262, 639, 280, true);
-  ClearViewPort();
-  SetColor(kWhite);
-  SetFillStyle(kSolidFill, kLightMagenta);
-  FloodFill(0, 0, kWhite);
-  SetViewPort(0, 262, 165, 280, true);
-  common::OutCaptionAndAnswer(53, 6, russian ? "ВАШ ОТВЕТ - "_cp866 : "YOUR answer: "_cp866,
-                              Answers[CurrentQuestion]);
-  SetViewPort(300, 262, 465, 280, true);
-  common::OutCaptionAndAnswer(53, 6, russian ? "ПРАВИЛЬНО - "_cp866 : "TRUE answer: "_cp866,
-                              ShownRightAnswer(CurrentQuestion, v));
-  SetViewPort(0, 0, 639, 240, true);
 }
 
 void RunReview() {

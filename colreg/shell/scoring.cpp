@@ -1,6 +1,6 @@
 // Scoring a ticket against the answer key, question by question over the range.
 #include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/state.h"
 
 namespace colreg {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/state.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/graph.h"

@@ -9,9 +9,6 @@ namespace colreg {
 
 void StartUp();
 void ReadAnswerKey();  // AnswerKeyFile -> AnswerKey
-// The right answer to a question's variant as the log and the review show it: a blank where the
-// key file left the entry unfilled, rather than a control character.
-char ShownRightAnswer(int question, int variant);
 void ShuffleTickets();  // new tickets, the next TEST on column 1
 int RunMain();          // the whole program: start-up, the main loop, EXIT
 
@@ -20,8 +17,6 @@ int RunMain();          // the whole program: start-up, the main loop, EXIT
 // and the answer is false. `notable`, if given, gets the first file of the set that is there but
 // cannot be read as a question file (see common::KeepNotableTrouble).
 bool OpenQuestionSet(char set, platform::FileTrouble* notable = nullptr);
-// The data-directory name of a question file, "MP\MPPSS-7.pas" for variant 7 of the English set.
-void FormatQuestionFileName(char set, int variant, char (&name)[24]);
 // The missing-files text in the given language ('R' Russian, else English).
 std::string_view MissingFilesMessage(char language);
 // Graphics as at start-up; a screen that cannot be had ends the program.
@@ -33,13 +28,18 @@ void DrawTitleScreen();  // everything but the menu bar's highlight
 void ShowTitleScreen();
 
 void RunTest();
+// The screen of a TEST run without a question, on both pages: help bar and timer label.
+void DrawTestScreen();
+// "Your answers" and the question numbers below the question area.
+void DrawAnswerRow();
 void SelectAnswer();
+// The answer entry's box on option 1..OptionCount (on the first line when the question has no
+// markers), on the active page.
+void DrawAnswerBox(int option);
 // Answers[question] in its place in the answer row, in the drawing colour, on the active page;
 // keeps the caller's viewport.
 void ShowAnswerInRow(int question);
 void WaitKeyTimed();
-// Reads and drops every key that is waiting: keys typed ahead must not answer what comes next.
-void DiscardKeys();
 bool TickCountdown();    // false when this call found the time over
 void TwoDigits(int n);   // TensDigit, UnitsDigit of n (0..59)
 void DrawTestHelpBar();  // leaves viewport (0,0)-(639,320)
@@ -62,7 +62,6 @@ void ScoreTicket();
 void ShowPassed();
 void ShowWrongQuestions();
 void RunReview();
-void ShowAnswerPair();     // the answer band of CurrentQuestion; leaves viewport (0,0)-(639,240)
 void DrawReviewHelpBar();  // leaves viewport (0,0)-(639,320)
 // The framed light-magenta band at y 320..339 that both help bars write on, drawn on the active
 // page; leaves its viewport and drawing colour 15.

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/state.h"
 #include "platform/crt.h"
 
 namespace colreg {

@@ -4,7 +4,8 @@
 
 #include "colreg/shell/build_settings.h"
 #include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/services.h"
+#include "colreg/state/state.h"
 #include "common/data_files.h"
 #include "common/records.h"
 #include "common/results_history.h"
@@ -60,10 +61,6 @@ void StartResultsLog() {
 
 }  // namespace
 
-void FormatQuestionFileName(char set, int variant, char (&name)[24]) {
-  std::snprintf(name, sizeof name, "MP\\MPPSS%c%d.pas", set, variant);
-}
-
 std::string_view MissingFilesMessage(char language) {
   // Both texts name the English set's pattern, whichever set is missing.
   return language == 'R' ? "Нет файла аnswers1.pas или mppss-?.pas !!!"_cp866
@@ -111,7 +108,7 @@ void OpenGraphics() {
 
 void StartUp() {
   AtHalt(CloseFiles);
-  AnswerMinutes = 30;
+  AnswerMinutes = kDefaultAnswerMinutes;
   ClrScr();
 
   FileTrouble notable;

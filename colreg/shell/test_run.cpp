@@ -5,7 +5,8 @@
 
 #include "colreg/questions/question_text.h"
 #include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/services.h"
+#include "colreg/state/state.h"
 #include "common/highlight_box.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
@@ -24,23 +25,13 @@ constexpr int kOrderSwaps = 100;  // per position
 constexpr int kNoMarkerBoxX = 20;
 constexpr int kNoMarkerBoxY = 0;
 
-void DrawAnswerRow() {
-  const bool russian = Language == 'R';
-  SetColor(kYellow);
-  SetViewPort(0, 280, 639, 320, true);
-  OutTextXY(15, 8, russian ? "    Ваши ответы:"_cp866 : " Your answers  :"_cp866);
-  OutTextXY(15, 28, russian ? "Вопросы :"_cp866 : "Questions:"_cp866);
-  OutTextXY(215, 28, "1  2  3  4  5  6  7  8  9 10 11 12 13 14 ");
-  SetViewPort(0, 0, 639, 320, true);
-}
-
-void BoxCorner(int& x, int& y) {
+void BoxCorner(int option, int& x, int& y) {
   if (OptionCount == 0) {
     x = kNoMarkerBoxX;
     y = kNoMarkerBoxY;
   } else {
-    x = OptionX[SelectedOption];
-    y = OptionY[SelectedOption];
+    x = OptionX[option];
+    y = OptionY[option];
   }
 }
 
@@ -50,6 +41,16 @@ bool IsArrow(char scan) {
 }
 
 }  // namespace
+
+void DrawAnswerRow() {
+  const bool russian = Language == 'R';
+  SetColor(kYellow);
+  SetViewPort(0, 280, 639, 320, true);
+  OutTextXY(15, 8, russian ? "    Ваши ответы:"_cp866 : " Your answers  :"_cp866);
+  OutTextXY(15, 28, russian ? "Вопросы :"_cp866 : "Questions:"_cp866);
+  OutTextXY(215, 28, "1  2  3  4  5  6  7  8  9 10 11 12 13 14 ");
+  SetViewPort(0, 0, 639, 320, true);
+}
 
 void OpenHelpBand() {
   SetViewPort(0, 320, 639, 339, true);
@@ -76,6 +77,12 @@ void ShowAnswerInRow(int question) {
   SetViewPort(saved.x1, saved.y1, saved.x2, saved.y2, saved.clip);
 }
 
+void DrawAnswerBox(int option) {
+  int x = 0, y = 0;
+  BoxCorner(option, x, y);
+  common::DrawHighlightBox(x, y, x + 25, y + 16, x + 2, y + 2, kCyan);
+}
+
 void SelectAnswer() {
   const int count = OptionCount == 0 ? 1 : OptionCount;
   bool armed = false;
@@ -86,9 +93,7 @@ void SelectAnswer() {
     // question must not confirm this one unseen.
     if ((LastKey == static_cast<char>(kKeyEnter) || LastKey == static_cast<char>(kKeyEsc)) && armed)
       break;
-    int x = 0, y = 0;
-    BoxCorner(x, y);
-    common::DrawHighlightBox(x, y, x + 25, y + 16, x + 2, y + 2, kCyan);
+    DrawAnswerBox(SelectedOption);
 
     WaitKeyTimed();
     if (LastKey == static_cast<char>(kKeyEsc)) armed = true;
@@ -97,6 +102,8 @@ void SelectAnswer() {
     LastKey = static_cast<char>(ReadKey());
     if (!IsArrow(LastKey)) continue;
 
+    int x = 0, y = 0;
+    BoxCorner(SelectedOption, x, y);
     common::EraseHighlightBox(x, y, x + 25, y + 16, x + 2, y + 2);
     const auto scan = static_cast<uint8_t>(LastKey);
     if (scan == kScanRight || scan == kScanDown) {
@@ -122,10 +129,7 @@ void SelectAnswer() {
   ShowAnswerInRow(CurrentQuestion);
 }
 
-void RunTest() {
-  DiscardKeys();  // keys typed at the title screen answer nothing
-  LastKey = ' ';
-
+void DrawTestScreen() {
   for (int page = 0; page <= 1; ++page) {
     SetActivePage(page);
     ClearDevice();
@@ -133,6 +137,12 @@ void RunTest() {
     SetColor(kWhite);
     OutTextXY(452, 267, Language == 'R' ? "ТАЙМЕР:"_cp866 : "TIMER: "_cp866);
   }
+}
+
+void RunTest() {
+  DiscardKeys();  // keys typed at the title screen answer nothing
+  LastKey = ' ';
+  DrawTestScreen();
 
   int hour = 0, minute = 0, second = 0, hundredths = 0;
   GetTime(hour, minute, second, hundredths);

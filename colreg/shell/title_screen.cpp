@@ -2,7 +2,7 @@
 // credits, place line and the menu bar.
 #include "colreg/shell/build_settings.h"
 #include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/state.h"
 #include "common/menu_bar.h"
 #include "common/title_frame.h"
 #include "platform/cp866.h"

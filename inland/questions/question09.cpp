@@ -3,8 +3,8 @@
 #include "inland/questions/picture_panels.h"
 #include "inland/questions/question_layouts.h"
 #include "inland/questions/questions.h"
-#include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/services.h"
+#include "inland/state/state.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
 

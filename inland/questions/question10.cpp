@@ -2,7 +2,7 @@
 // watch, what governs it.
 #include "inland/questions/question_layouts.h"
 #include "inland/questions/questions.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
 

@@ -1,7 +1,7 @@
 // Question 11: navigation in fog: bridges, overtaking, passing, distances, radar encounters.
 #include "inland/questions/question_layouts.h"
 #include "inland/questions/questions.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
 

@@ -3,8 +3,8 @@
 // wait of the run draws at (75, 70) of their panels.
 #include "inland/questions/questions.h"
 #include "inland/questions/vessel_panels.h"
-#include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/services.h"
+#include "inland/state/state.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
 

@@ -2,8 +2,8 @@
 // fishing vessel or a motor vessel in the situation the headline names.
 #include "inland/questions/questions.h"
 #include "inland/questions/vessel_panels.h"
-#include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/services.h"
+#include "inland/state/state.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/text_file.h"
 #include "inland/questions/questions.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/files.h"
 #include "platform/graph.h"
 

@@ -1,7 +1,7 @@
 // The answer entry: any key but Enter and Esc moves the highlight one option on.
 #include "common/highlight_box.h"
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/crt.h"
 #include "platform/graph.h"
 
@@ -12,6 +12,20 @@ using namespace platform;
 namespace {
 
 bool EntryGoesOn() { return LastKey != kKeyEnter && LastKey != kKeyEsc; }
+
+// The distance between the highlight's positions in each layout.
+int OptionStep(AnswerLayout mode) {
+  switch (mode) {
+    case AnswerLayout::kPicturePanels:
+      return 160;
+    case AnswerLayout::kAnswerBoxDense:
+      return 15;
+    default:
+      return 30;
+  }
+}
+
+int BoxX(AnswerLayout mode) { return mode == AnswerLayout::kOptionLines ? 50 : 210; }
 
 void NextOption(int step) {
   SelectionOffset = static_cast<int16_t>(SelectionOffset + step);
@@ -37,33 +51,46 @@ void DrawFrame(int color) {
   Rectangle(SelectionOffset, 40, SelectionOffset + 150, 240);
 }
 
-}  // namespace
-
-void EnterAnswer(AnswerLayout mode) {
-  SelectionOffset = 0;
-  SelectedAnswer = '1';
+// The highlight where SelectionOffset puts it; a frame leaves the thick pen for its moves.
+void Highlight(AnswerLayout mode) {
   if (mode == AnswerLayout::kPicturePanels) {
     SetColor(kLightMagenta);
     SetLineStyle(kSolidLine, 0, kThickWidth);
     DrawFrame(kLightMagenta);
-    WaitKeyTimed();
+  } else {
+    HighlightBox(BoxX(mode));
+  }
+}
+
+}  // namespace
+
+int OfferedOptions(AnswerLayout mode) {
+  return AnswerSpan < 0 ? 1 : AnswerSpan / OptionStep(mode) + 1;
+}
+
+void ShowSelection(AnswerLayout mode, int option) {
+  SelectionOffset = static_cast<int16_t>((option - 1) * OptionStep(mode));
+  SelectedAnswer = static_cast<char>('0' + option);
+  Highlight(mode);
+}
+
+void EnterAnswer(AnswerLayout mode) {
+  ShowSelection(mode, 1);
+  WaitKeyTimed();
+  if (mode == AnswerLayout::kPicturePanels) {
     while (EntryGoesOn()) {
       DrawFrame(kBlack);
-      NextOption(160);
+      NextOption(OptionStep(mode));
       DrawFrame(kLightMagenta);
       WaitKeyTimed();
     }
     SetColor(kWhite);
     SetLineStyle(kSolidLine, 0, kNormWidth);
   } else {
-    const int x0 = mode == AnswerLayout::kOptionLines ? 50 : 210;
-    const int step = mode == AnswerLayout::kAnswerBoxDense ? 15 : 30;
-    HighlightBox(x0);
-    WaitKeyTimed();
     while (EntryGoesOn()) {
-      UnhighlightBox(x0);
-      NextOption(step);
-      HighlightBox(x0);
+      UnhighlightBox(BoxX(mode));
+      NextOption(OptionStep(mode));
+      HighlightBox(BoxX(mode));
       WaitKeyTimed();
     }
     SetColor(kWhite);

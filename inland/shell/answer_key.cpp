@@ -2,7 +2,7 @@
 #include "common/answer_key.h"
 
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 
 namespace inland {
 

@@ -3,7 +3,7 @@
 #include "common/results_history.h"
 #include "inland/questions/questions.h"
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/graph.h"
@@ -31,7 +31,7 @@ void ShowTicketQuestion(int variant) {
   }
 }
 
-void RunExam() {
+void DrawExamScreen() {
   ClearDevice();
   DrawAnswerHelpBar();
   SetViewPort(0, 0, 639, 280, true);
@@ -46,6 +46,17 @@ void RunExam() {
   }
   DrawTimeDigit(560, 0);
   OutTextXY(490, 250, "ВРЕМЯ:     мин."_cp866);
+}
+
+void ShowExamQuestion(int variant) {
+  AnswerMode = AnswerLayout::kOptionLines;
+  ClearQuestionArea();
+  ShowTicketQuestion(variant);
+  SetViewPort(0, 0, 639, 280, true);
+}
+
+void RunExam() {
+  DrawExamScreen();
 
   int hour = 0, minute = 0, second = 0, hundredths = 0;
   GetTime(hour, minute, second, hundredths);
@@ -60,10 +71,7 @@ void RunExam() {
 
   // EnterAnswer moves CurrentQuestion to LastQuestion to end the run after an Esc.
   for (CurrentQuestion = FirstQuestion; CurrentQuestion <= LastQuestion; ++CurrentQuestion) {
-    AnswerMode = AnswerLayout::kOptionLines;
-    ClearQuestionArea();
-    ShowTicketQuestion(TicketTable[CurrentQuestion][TicketColumn]);
-    SetViewPort(0, 0, 639, 280, true);
+    ShowExamQuestion(TicketTable[CurrentQuestion][TicketColumn]);
     EnterAnswer(AnswerMode);
   }
   WriteResultsHistory();

@@ -2,7 +2,7 @@
 // ends the run when the time is up, and keeps question 14's flashing lights going.
 #include "inland/questions/primitives.h"
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/graph.h"

@@ -1,6 +1,7 @@
 // The main program: start-up, then the title screen and its four choices until EXIT.
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/services.h"
+#include "inland/state/state.h"
 #include "platform/crt.h"
 #include "platform/graph.h"
 

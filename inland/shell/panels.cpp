@@ -1,6 +1,6 @@
 // The fixed parts of the exam screen: the question panel and the two bottom bands.
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
 
@@ -15,14 +15,6 @@ void ClearQuestionArea() {
   FloodFill(0, 0, kWhite);
   Rectangle(0, 0, 630, 239);
   SetColor(kMagenta);
-  SetViewPort(0, 0, 639, 280, true);
-}
-
-void BlankQuestionArea() {
-  SetViewPort(0, 0, 639, 242, true);
-  SetFillStyle(kSolidFill, kBlack);
-  SetColor(kWhite);
-  ClearViewPort();
   SetViewPort(0, 0, 639, 280, true);
 }
 

@@ -1,7 +1,7 @@
 // The two result screens after a TEST; only the examiner's "4" leaves them, so a candidate
 // pressing keys cannot wipe the result.
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/graph.h"

@@ -1,7 +1,7 @@
 // CONTROL: the wrongly answered questions of the last TEST again, with both answers.
 #include "common/answer_text.h"
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/graph.h"

@@ -1,6 +1,6 @@
 // Scoring: the ticket is passed only when every question of the range is right.
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 
 namespace inland {
 

@@ -1,6 +1,6 @@
 // VARIANTS: the examiner's settings on the text screen, behind a one-key password.
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/graph.h"

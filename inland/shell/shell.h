@@ -1,22 +1,27 @@
 // The procedures of the exam shell.
 #pragma once
 
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 
 namespace inland {
 
 void StartUp();
-void ReadAnswerKey();    // from the open key file; used by StartUp
-void ReadSettingsKey();  // SettingsKey from INLAND_EXAM_SETTINGS_KEY, or its default
-void OpenGraphics();     // InitGraph; without a screen the program ends with the driver message
-void OrderTickets();     // column c of every question serves variant c
-void ShuffleTickets();   // every row mixed on its own; TicketColumn back to 1
-int RunMain();           // the whole program: start-up, the main loop, EXIT
+void FillQuestionLineY();  // the line positions of the text questions; used by StartUp
+void ReadAnswerKey();      // from the open key file; used by StartUp
+void ReadSettingsKey();    // SettingsKey from INLAND_EXAM_SETTINGS_KEY, or its default
+void OpenGraphics();       // InitGraph; without a screen the program ends with the driver message
+void OrderTickets();       // column c of every question serves variant c
+void ShuffleTickets();     // every row mixed on its own; TicketColumn back to 1
+int RunMain();             // the whole program: start-up, the main loop, EXIT
 
 void ShowTitleScreen();
 void DrawTitleScreen();  // everything of the title screen but the menu bar's highlight
 
 void RunExam();
+// The screen of a TEST run without a question: help bar and time line.
+void DrawExamScreen();
+// Question CurrentQuestion of the given variant on the exam screen, ready for EnterAnswer.
+void ShowExamQuestion(int variant);
 // Appends the rows of the latest run to the results history, on disk before it returns; rows
 // that cannot be written end the program with an input/output error.
 void WriteResultsHistory();
@@ -25,9 +30,13 @@ void DrawTimeDigit(int x, int digit);
 // Draws question CurrentQuestion in the given variant with its own procedure.
 void ShowTicketQuestion(int variant);
 void EnterAnswer(AnswerLayout mode);
+// How many options the answer entry offers for the question on screen (from AnswerSpan).
+int OfferedOptions(AnswerLayout mode);
+// The highlight of the answer entry on option 1..OfferedOptions, as the candidate sees it
+// after stepping there.
+void ShowSelection(AnswerLayout mode, int option);
 void WaitKeyTimed();
 void ClearQuestionArea();
-void BlankQuestionArea();
 void DrawAnswerHelpBar();
 void DrawPressSpaceBar();
 

@@ -1,6 +1,6 @@
 // The ticket table: in order, or shuffled with each question's row of variants mixed on its own.
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/crt.h"
 
 namespace inland {

@@ -8,7 +8,7 @@
 #include "common/records.h"
 #include "common/results_history.h"
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/files.h"
@@ -18,14 +18,14 @@ namespace inland {
 
 using namespace platform;
 
-namespace {
-
 // The line positions of a text question: four question lines 10 apart, then the option lines
 // 15 apart so that each two-line option lines up with its 30-pixel answer box.
 void FillQuestionLineY() {
   for (int j = 1; j <= 4; ++j) QuestionLineY[j] = static_cast<int16_t>(10 * j);
   for (int j = 5; j <= 14; ++j) QuestionLineY[j] = static_cast<int16_t>(90 + 15 * (j - 5));
 }
+
+namespace {
 
 bool CanOpen(const char* dosPath, FileTrouble& notable) {
   FileTrouble trouble;
@@ -65,7 +65,7 @@ void OpenGraphics() {
 }
 
 void StartUp() {
-  AnswerMinutes = 15;
+  AnswerMinutes = kDefaultAnswerMinutes;
   FillQuestionLineY();
   ReadSettingsKey();
   ClrScr();

@@ -2,7 +2,7 @@
 #include "common/menu_bar.h"
 #include "common/title_frame.h"
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "colreg/questions/questions.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/state.h"
 #include "platform/graph.h"
 #include "platform/surface.h"
 #include "tests/support/scenario.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/colreg/colreg_key_scripts.h"
 #include "tests/support/scenario.h"
@@ -25,14 +26,9 @@ TEST(QuestionTextFit, EveryTextOfATicketEndsInsideTheQuestionFrame) {
       // From the run's help bar on ("KEYS:" or "КНОПКИ:"): the title screen is not part of it.
       const int run = r.FindPrefix("text 0 50 328 0 15 ");
       ASSERT_GE(run, 0);
-      int checked = 0;
-      for (size_t i = run; i < r.trace.size(); ++i) {
-        const auto text = exam_test::ParseTracedText(r.trace[i]);
-        if (!text) continue;
-        EXPECT_LE(exam_test::TextEndX(*text), kQuestionFrameX) << r.trace[i];
-        ++checked;
-      }
-      EXPECT_GT(checked, 14 * 3) << "fourteen questions with their lines";
+      const auto fit = exam_test::TextsEndingPast(r.trace, run, kQuestionFrameX);
+      EXPECT_EQ(fit.outside, std::vector<std::string>{});
+      EXPECT_GT(fit.checked, 14 * 3) << "fourteen questions with their lines";
     }
   }
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "colreg/questions/primitives.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/state.h"
 #include "platform/graph.h"
 #include "platform/surface.h"
 #include "tests/support/scenario.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/state.h"
 
 namespace {
 

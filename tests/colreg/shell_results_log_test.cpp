@@ -9,7 +9,7 @@
 #include <string>
 
 #include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/state.h"
 #include "platform/cp866.h"
 #include "tests/support/working_folder.h"
 

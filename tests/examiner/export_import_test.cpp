@@ -46,8 +46,9 @@ TEST(ExportImport, RoundTripOfTheSampleDataIsByteIdentical) {
     EXPECT_NE(variant1.find(std::string(set) == "inland" ? "Вариант 1" : "вариант 1"),
               std::string::npos);
 
+    // Only the data files go: the sources and the key notes beside them stay.
     for (const auto& [name, bytes] : original)
-      if (!name.starts_with("texts/")) fs::remove(work / name);
+      if (name.starts_with("VP/") || name.starts_with("MP/")) fs::remove(work / name);
     const auto imported = RunExaminer({"import", "../texts"}, work);
     ASSERT_EQ(imported.exitCode, 0) << imported.standardError;
     EXPECT_EQ(DifferingFiles(FolderContent(work), original), "");

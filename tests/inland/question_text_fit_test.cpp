@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/scenario.h"
 #include "tests/support/traced_text.h"
@@ -35,14 +36,9 @@ TEST(QuestionTextFit, EveryTextOfQuestionsNineToNineteenEndsInsideThePanelFrame)
     // From the run's help bar on: the title screen is not part of the run.
     const int run = r.FindPrefix("text 0 50 291 0 15 Enter");
     ASSERT_GE(run, 0);
-    int checked = 0;
-    for (size_t i = run; i < r.trace.size(); ++i) {
-      const auto text = exam_test::ParseTracedText(r.trace[i]);
-      if (!text) continue;
-      EXPECT_LE(exam_test::TextEndX(*text), kPanelFrameX) << r.trace[i];
-      ++checked;
-    }
-    EXPECT_GT(checked, 11 * 4) << "eleven questions with their lines";
+    const auto fit = exam_test::TextsEndingPast(r.trace, run, kPanelFrameX);
+    EXPECT_EQ(fit.outside, std::vector<std::string>{});
+    EXPECT_GT(fit.checked, 11 * 4) << "eleven questions with their lines";
   }
 }
 

@@ -8,7 +8,7 @@
 #include "inland/questions/primitives.h"
 #include "inland/questions/questions.h"
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/graph.h"
 #include "tests/support/scenario.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 #include "platform/crt.h"
 #include "tests/support/scenario.h"
 

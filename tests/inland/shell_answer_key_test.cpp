@@ -7,7 +7,7 @@
 #include <string>
 
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 
 namespace {
 

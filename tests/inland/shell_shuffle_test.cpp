@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 
 namespace {
 

@@ -2,12 +2,14 @@
 #include "platform/text_encoding.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/cp866.h"
+#include "platform/files.h"
 #include "tests/support/scenario.h"
 
 namespace platform {
@@ -97,6 +99,45 @@ TEST(TextEncoding, EverySampleDataFileIsCodePage866) {
     }
   }
   EXPECT_GT(files, 0);
+}
+
+// The one open of the data files hands the readers code page 866 whatever the file holds.
+TEST(TextEncoding, TheDataFileOpenReadsUtf8AsCodePage866) {
+  namespace fs = std::filesystem;
+  const fs::path previous = fs::current_path();
+  const fs::path folder = fs::temp_directory_path() / ("text_encoding_" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder / "VP");
+  fs::current_path(folder);
+  const std::string cp866 = Utf8ToCp866("Вариант 1\r\n$\r\n1. Вопрос?\r\n");
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string read;
+  };
+  const Case cases[] = {
+      {"code page 866", cp866, cp866},
+      {"UTF-8", FileCp866ToUtf8(cp866), cp866},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + FileCp866ToUtf8(cp866), cp866},
+      {"only a byte-order mark", "\xEF\xBB\xBF", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream("VP/VVP-1", std::ios::binary) << c.bytes;
+    std::FILE* file = OpenDataFile("VP\\VVP-1");
+    ASSERT_NE(file, nullptr);
+    std::string read;
+    for (int ch; (ch = std::getc(file)) != EOF;) read += static_cast<char>(ch);
+    // The readers go back to the start of a file and look one character ahead.
+    std::rewind(file);
+    const int first = std::getc(file);
+    std::ungetc(first, file);
+    EXPECT_EQ(std::getc(file), first);
+    std::fclose(file);
+    EXPECT_EQ(read, c.read);
+  }
+  fs::current_path(previous);
+  fs::remove_all(folder);
 }
 
 }  // namespace

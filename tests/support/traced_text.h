@@ -2,9 +2,11 @@
 // one ends on the screen.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/cp866.h"
 #include "platform/graph.h"
@@ -33,6 +35,24 @@ inline int TextEndX(const TracedText& t) {
   const std::string text = t.text.substr(0, t.text.find_last_not_of(' ') + 1);
   platform::SetTextStyle(t.font, platform::kHorizDir, 0);
   return t.x + platform::TextWidth(platform::Utf8ToCp866(text));
+}
+
+// The trace lines of texts, from line `from` on, that end right of `rightEdge`; `checked`
+// counts the texts looked at.
+struct TextFit {
+  int checked = 0;
+  std::vector<std::string> outside;
+};
+
+inline TextFit TextsEndingPast(const std::vector<std::string>& trace, size_t from, int rightEdge) {
+  TextFit fit;
+  for (size_t i = from; i < trace.size(); ++i) {
+    const auto text = ParseTracedText(trace[i]);
+    if (!text) continue;
+    ++fit.checked;
+    if (TextEndX(*text) > rightEdge) fit.outside.push_back(trace[i]);
+  }
+  return fit;
 }
 
 }  // namespace exam_test

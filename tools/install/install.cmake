@@ -137,7 +137,7 @@ add_custom_command(
 install(FILES ${CMAKE_BINARY_DIR}/debian/changelog.gz DESTINATION ${EXAM_INSTALL_DOCDIR})
 # Manual pages, compressed the same way.
 set(manual_pages)
-foreach(page inland_exam.1 colreg_test.1 colreg_test_ru.1)
+foreach(page inland_exam.1 colreg_test.1 colreg_test_ru.1 examiner.1)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/man/${page}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man

@@ -1,12 +1,9 @@
-#include "colreg/shell/state.h"
+#include "colreg/state/state.h"
 
 #include <cstring>
 
-#include "colreg/shell/build_settings.h"
 
 namespace colreg {
-
-bool RussianStart;
 
 char Language;
 char AnswerKey[20][11];

@@ -1,4 +1,4 @@
-#include "inland/shell/state.h"
+#include "inland/state/state.h"
 
 #include <cstring>
 

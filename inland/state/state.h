@@ -21,6 +21,8 @@ extern bool Passed;
 extern uint8_t FirstQuestion;
 extern uint8_t LastQuestion;
 extern int16_t AnswerMinutes;
+// The time limit of a TEST from start-up until the settings change it.
+constexpr int16_t kDefaultAnswerMinutes = 15;
 extern char MenuChoice;  // '1' TEST, '2' CONTROL, '3' VARIANTS, '4' EXIT
 extern int16_t CurrentQuestion;
 // How the answer entry shows the choice for the question on screen. The exam run sets

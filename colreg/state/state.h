@@ -22,12 +22,15 @@ extern bool Passed;
 extern uint8_t FirstQuestion;
 extern uint8_t LastQuestion;
 extern int16_t AnswerMinutes;
+// The time limit of a TEST from start-up until the settings change it.
+constexpr int16_t kDefaultAnswerMinutes = 30;
 extern bool RandomOrder;
 extern uint8_t QuestionOrder[21];  // position -> question number
 extern char MenuChoice;            // '1' TEST, '2' CONTROL, '3' VARIANTS, '4' EXIT
 extern int16_t CurrentQuestion;
 extern char LastKey;
 extern int16_t FrameDelay;  // ms after each frame of the moving pictures
+constexpr int16_t kDefaultFrameDelay = 100;
 
 // The ten question files of the current set (index = variant), open from start-up to EXIT.
 // (The results log is opened by name for each block, see WriteResultsLog.)

@@ -1,0 +1,7 @@
+#include "colreg/shell/build_settings.h"
+
+namespace colreg {
+
+bool RussianStart;
+
+}  // namespace colreg

@@ -1,0 +1,33 @@
+// The "$" blocks of a variant file (inland_exam) or a question file (colreg_test), found as the
+// programs find them, with the file line of every line a program shows: block q follows the
+// q-th "$" and its blanks and line ends, and ends at the next "$"; a Ctrl-Z ends the text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace examiner {
+
+struct BlockLine {
+  int fileLine = 0;
+  std::string text;  // code page 866, as read up to the line end or the "$" (not cut)
+};
+
+struct Block {
+  int openerLine = 0;            // the line of its "$"
+  std::vector<BlockLine> lines;  // the lines a program reads, at most the limit
+  bool closed = false;           // a "$" ends it (rather than the end of the text)
+  int closerLine = 0;            // the line of that "$"
+  std::string beforeCloser;      // text in front of the closing "$" on its line: never shown
+  int firstUnreadTextLine = 0;   // the first line beyond the limit that holds text (0: none)
+};
+
+// Every block of the text, each read up to `lineLimit` lines (14 in inland_exam, 26 in
+// colreg_test).
+std::vector<Block> ReadBlocks(std::string_view cp866, int lineLimit);
+
+// The line's characters without the blanks at its end: what can be seen of it.
+std::string_view VisiblePart(std::string_view line);
+
+}  // namespace examiner

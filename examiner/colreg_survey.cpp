@@ -1,0 +1,253 @@
+// The checks of colreg_test's data: MP/answers1.pas and the two sets of question files,
+// MP/MPPSS-1.pas ... (English) and MP/MPPSS_1.pas ... (Russian).
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "examiner/blocks.h"
+#include "examiner/file_checks.h"
+#include "examiner/line_checks.h"
+#include "examiner/messages.h"
+#include "examiner/question_screens.h"
+#include "examiner/survey.h"
+#include "examiner/text_conversion.h"
+#include "platform/files.h"
+#include "platform/text_encoding.h"
+
+namespace examiner {
+
+namespace {
+
+constexpr int kQuestions = 14;
+constexpr int kFirstPictureQuestion = 3;
+constexpr int kBlockLines = 26;
+constexpr int kLinesInArea = 17;  // above the answer row
+constexpr int kMaxMarkers = 9;
+constexpr int kBoxCells = 3;  // the answer box covers the cells right after its marker
+constexpr LineLimits kLimits{99, 77, 79, true};
+
+std::string Number(int n) { return std::to_string(n); }
+
+std::string ShownPath(std::string_view dosName) {
+  return std::filesystem::path(platform::ResolveDataPath(dosName)).generic_string();
+}
+
+int LastTextLine(std::string_view text) {
+  const std::size_t last = text.find_last_not_of("\r\n\x1A");
+  return last == std::string_view::npos ? 1 : LineOfOffset(text, last);
+}
+
+struct QuestionFile {
+  std::string path;
+  std::vector<Block> blocks;
+  int lastLine = 1;
+};
+
+class Reporter {
+ public:
+  Reporter(Findings& findings, const std::string& path, QuestionSet set, int q, int variant)
+      : findings_(findings), path_(path), set_(set), q_(q), variant_(variant) {}
+  void Error(int line, const std::string& text) { Tag(findings_.Error(path_, line, Text(text))); }
+  void Warning(int line, const std::string& text) {
+    Tag(findings_.Warning(path_, line, Text(text)));
+  }
+  Finding Concerns() const { return {Severity::kWarning, {}, 0, {}, SetBit(set_), q_, variant_}; }
+
+ private:
+  std::string Text(const std::string& text) const { return QuestionPrefix(q_) + text; }
+  void Tag(Finding& f) const { f.sets = SetBit(set_), f.question = q_, f.variant = variant_; }
+  Findings& findings_;
+  const std::string& path_;
+  QuestionSet set_;
+  int q_, variant_;
+};
+
+void CheckBlockText(const QuestionFile& f, const Block& block, Reporter& report, Findings& findings,
+                    int q) {
+  int markers = 0;
+  bool belowArea = false;
+  for (std::size_t n = 0; n < block.lines.size(); ++n) {
+    const BlockLine& line = block.lines[n];
+    const int lineNumber = static_cast<int>(n) + 1;
+    CheckShownLine({f.path, line.fileLine, q, lineNumber, line.text}, kLimits, report.Concerns(),
+                   findings);
+    if (lineNumber > kLinesInArea && !belowArea && !VisiblePart(line.text).empty()) {
+      belowArea = true;
+      report.Warning(line.fileLine,
+                     Fill("only {1} lines fit above the answer row: this line and those after "
+                          "it are cut off or hidden",
+                          "над строкой ответов помещается только {1} строк: эта строка и "
+                          "следующие обрезаны или не видны",
+                          {Number(kLinesInArea)}));
+    }
+    const std::string_view kept = std::string_view(line.text).substr(
+        0, std::min<std::size_t>(line.text.size(), kLimits.kept));
+    for (std::size_t c = 0; c < kept.size(); ++c) {
+      if (kept[c] != '@') continue;
+      ++markers;
+      if (markers == kMaxMarkers + 1)
+        report.Error(line.fileLine,
+                     Fill("more than {1} answer markers \"@\": from the tenth on they are no "
+                          "options",
+                          "больше {1} меток ответа \"@\": начиная с десятой они не дают ответа",
+                          {Number(kMaxMarkers)}));
+      if (markers > kMaxMarkers) continue;
+      const std::string_view boxed = kept.substr(c + 1, kBoxCells);
+      const std::size_t at = boxed.find_first_not_of(' ');
+      if (at != std::string_view::npos && boxed[at] == '0' + markers) continue;
+      report.Warning(line.fileLine,
+                     Fill("option {1}: the answer box covers the three characters after its "
+                          "\"@\", but its number {1} is not there",
+                          "ответ {1}: рамка ответа закрывает три знака после его \"@\", но "
+                          "номера {1} там нет",
+                          {Number(markers)}));
+    }
+  }
+  if (markers == 0)
+    report.Error(block.openerLine,
+                 std::string(Say("the question has no answer marker \"@\": the candidate can "
+                                 "only confirm one box on the first line",
+                                 "у вопроса нет метки ответа \"@\": экзаменуемый может лишь "
+                                 "подтвердить одну рамку на первой строке")));
+  if (!VisiblePart(block.beforeCloser).empty())
+    report.Warning(block.closerLine,
+                   std::string(Say("the text in front of the \"$\" is not shown; put the "
+                                   "\"$\" on a line of its own",
+                                   "текст перед \"$\" не показывается; ставьте \"$\" на "
+                                   "отдельной строке")));
+  if (block.firstUnreadTextLine != 0)
+    report.Warning(block.firstUnreadTextLine,
+                   Fill("only {1} lines of a question are read: this line and those after it "
+                        "are not shown",
+                        "читаются только {1} строк вопроса: эта строка и следующие не "
+                        "показываются",
+                        {Number(kBlockLines)}));
+}
+
+// The text lines whose letters the question's picture draws over (the pictures of questions
+// 3 to 14 stand below the text, in the same area).
+void CheckTextAgainstPicture(const Block& block, int q, int variant, Reporter& report) {
+  using Page = platform::PagePixels;
+  static Page cleared, text;  // 224 KB each: kept off the stack
+  DrawColregClearedArea(q);
+  std::memcpy(cleared, ShownPage(), sizeof(Page));
+  DrawColregQuestionTextOnly(q, variant);
+  std::memcpy(text, ShownPage(), sizeof(Page));
+  DrawColregQuestion(q, variant, 0);
+  const Page& full = ShownPage();
+
+  const int lines = std::min<int>(static_cast<int>(block.lines.size()), kLinesInArea);
+  for (int n = 1; n <= lines; ++n) {
+    const BlockLine& line = block.lines[n - 1];
+    if (VisiblePart(line.text).empty()) continue;
+    int covered = 0;
+    for (int y = 15 * n - 10; y < 15 * n - 2; ++y)
+      for (int x = 0; x < platform::kScreenWidth; ++x)
+        if (text[y][x] != cleared[y][x] && full[y][x] != text[y][x]) ++covered;
+    if (covered > 0)
+      report.Warning(
+          line.fileLine,
+          Fill("the picture is drawn over line {1} of the text; keep the text of this "
+               "question shorter",
+               "рисунок закрывает строку {1} текста; сократите текст этого вопроса", {Number(n)}));
+  }
+}
+
+void SurveySet(QuestionSet set, SetSurvey& survey, Findings& findings) {
+  std::optional<QuestionFile> files[11];
+  bool complete = true;
+  for (const DataFile& file : ColregQuestionFiles(set)) {
+    const auto path = FindDataFile(file.dosName);
+    if (!path) {
+      findings
+          .Error(ShownPath(file.dosName), 0,
+                 std::string(Say("missing file: the question set does not open without it",
+                                 "нет файла: без него набор вопросов не открывается")))
+          .sets = SetBit(set);
+      complete = false;
+      continue;
+    }
+    std::string bytes, reason;
+    if (!ReadWholeFile(*path, bytes, reason)) {
+      findings.Error(*path, 0, Fill("cannot be read: {1}", "не читается: {1}", {reason}));
+      complete = false;
+      continue;
+    }
+    CheckTextFile(*path, bytes, findings);
+    const std::string text = platform::DataTextToCp866(bytes);
+    files[file.variant] = QuestionFile{*path, ReadBlocks(text, kBlockLines), LastTextLine(text)};
+  }
+  // The program opens the ten files together or not at all; the texts are checked anyway.
+  const bool opened = complete && OpenColregSet(set);
+
+  for (int v = 1; v <= 10; ++v) {
+    if (!files[v]) continue;
+    const QuestionFile& f = *files[v];
+    for (int q = 1; q <= kQuestions; ++q) {
+      QuestionCell& cell = survey.cells[q][v];
+      if (opened) {
+        cell.options = DrawColregQuestion(q, v, 0).options;
+        cell.drawn = true;
+      }
+      Reporter report(findings, f.path, set, q, v);
+      if (q > static_cast<int>(f.blocks.size())) {
+        report.Error(f.lastLine,
+                     Fill("missing: the file has {1} questions (\"$\" blocks), {2} are needed; "
+                          "the program shows no text and offers one box",
+                          "нет вопроса: в файле {1} вопросов (блоков \"$\"), нужно {2}; "
+                          "программа не покажет текста и даст одну рамку",
+                          {Number(static_cast<int>(f.blocks.size())), Number(kQuestions)}));
+        continue;
+      }
+      const Block& block = f.blocks[q - 1];
+      CheckBlockText(f, block, report, findings, q);
+      if (opened && q >= kFirstPictureQuestion) CheckTextAgainstPicture(block, q, v, report);
+    }
+  }
+  if (opened) CloseColregSet();
+}
+
+}  // namespace
+
+void SurveyColreg(Survey& survey) {
+  Findings& findings = survey.findings;
+  const DataFile key = ColregAnswerKey();
+  const unsigned bothSets =
+      SetBit(QuestionSet::kColregEnglish) | SetBit(QuestionSet::kColregRussian);
+  if (!FindDataFile(key.dosName)) {
+    findings
+        .Error(ShownPath(key.dosName), 0,
+               std::string(Say("missing file: colreg_test does not start without it",
+                               "нет файла: без него colreg_test не запускается")))
+        .sets = bothSets;
+  } else if (const auto path = FindDataFile(key.dosName)) {
+    std::string bytes, reason;
+    if (ReadWholeFile(*path, bytes, reason))
+      CheckTextFile(*path, bytes, findings);
+    else
+      findings.Error(*path, 0, Fill("cannot be read: {1}", "не читается: {1}", {reason}));
+  }
+
+  std::vector<SetSurvey*> sets;
+  for (QuestionSet set : {QuestionSet::kColregEnglish, QuestionSet::kColregRussian}) {
+    bool any = false;
+    for (const DataFile& file : ColregQuestionFiles(set)) any = any || FindDataFile(file.dosName);
+    if (!any) continue;
+    survey.sets.push_back({set, kQuestions, {}});
+  }
+  for (SetSurvey& s : survey.sets)
+    if (s.set != QuestionSet::kInland) sets.push_back(&s);
+  if (sets.empty()) {
+    findings
+        .Error(ShownPath("MP"), 0,
+               std::string(Say("no question files: MPPSS-1.pas ... MPPSS-10.pas (English) or "
+                               "MPPSS_1.pas ... MPPSS_10.pas (Russian)",
+                               "нет файлов вопросов: MPPSS-1.pas ... MPPSS-10.pas "
+                               "(английские) или MPPSS_1.pas ... MPPSS_10.pas (русские)")))
+        .sets = bothSets;
+  }
+  for (SetSurvey* s : sets) SurveySet(s->set, *s, findings);
+  CheckAnswerKey(key, kQuestions, sets, findings);
+}
+
+}  // namespace examiner

@@ -1,0 +1,161 @@
+// The checks of inland_exam's data: VP/answers and the ten variant files VP/VVP-1 ... VVP-10.
+#include <filesystem>
+#include <optional>
+
+#include "examiner/blocks.h"
+#include "examiner/file_checks.h"
+#include "examiner/line_checks.h"
+#include "examiner/messages.h"
+#include "examiner/question_screens.h"
+#include "examiner/survey.h"
+#include "examiner/text_conversion.h"
+#include "platform/files.h"
+#include "platform/text_encoding.h"
+
+namespace examiner {
+
+namespace {
+
+constexpr int kQuestions = 19;
+constexpr int kTextQuestions = 8;
+constexpr int kBlockLines = 14;
+constexpr int kFirstOptionLine = 5;  // two lines per option from here
+constexpr LineLimits kLimits{100, 77, 79, false};
+// The answer box covers columns 7 to 10 of an option's first line; the number stands whole
+// inside it in column 8 or 9.
+constexpr std::size_t kNumberColumns[] = {7, 8};  // 0-based
+
+std::string Number(int n) { return std::to_string(n); }
+
+std::string ShownPath(std::string_view dosName) {
+  return std::filesystem::path(platform::ResolveDataPath(dosName)).generic_string();
+}
+
+int LastTextLine(std::string_view text) {
+  const std::size_t last = text.find_last_not_of("\r\n\x1A");
+  return last == std::string_view::npos ? 1 : LineOfOffset(text, last);
+}
+
+struct VariantFile {
+  std::string path;
+  std::vector<Block> blocks;
+  int lastLine = 1;
+};
+
+void CheckBlockText(const VariantFile& f, int variant, int q, Findings& findings) {
+  const Block& block = f.blocks[q - 1];
+  const Finding concerns{Severity::kWarning, {}, 0, {}, SetBit(QuestionSet::kInland), q, variant};
+  const auto warn = [&](int line, std::string text) {
+    Finding& w = findings.Warning(f.path, line, QuestionPrefix(q) + text);
+    w.sets = concerns.sets, w.question = q, w.variant = variant;
+  };
+  for (std::size_t j = 0; j < block.lines.size(); ++j)
+    CheckShownLine(
+        {f.path, block.lines[j].fileLine, q, static_cast<int>(j) + 1, block.lines[j].text}, kLimits,
+        concerns, findings);
+  if (!VisiblePart(block.beforeCloser).empty())
+    warn(block.closerLine, std::string(Say("the text in front of the \"$\" is not shown; put the "
+                                           "\"$\" on a line of its own",
+                                           "текст перед \"$\" не показывается; ставьте \"$\" на "
+                                           "отдельной строке")));
+  if (block.firstUnreadTextLine != 0)
+    warn(block.firstUnreadTextLine,
+         Fill("only {1} lines of a question are shown: this line and those after it are not",
+              "показываются только {1} строк вопроса: эта строка и следующие - нет",
+              {Number(kBlockLines)}));
+}
+
+void CheckOptions(const VariantFile& f, int variant, int q, int offered, Findings& findings) {
+  const Block& block = f.blocks[q - 1];
+  bool anyOption = false;
+  for (std::size_t j = kFirstOptionLine - 1; j < block.lines.size(); ++j)
+    anyOption = anyOption || !VisiblePart(block.lines[j].text).empty();
+  if (!anyOption) {
+    Finding& e = findings.Error(
+        f.path, block.openerLine,
+        QuestionPrefix(q) + Fill("the question has no options: they begin on line {1} of the "
+                                 "block, two lines each",
+                                 "у вопроса нет вариантов ответа: они начинаются со строки {1} "
+                                 "блока, по две строки на ответ",
+                                 {Number(kFirstOptionLine)}));
+    e.sets = SetBit(QuestionSet::kInland), e.question = q, e.variant = variant;
+    return;
+  }
+  for (int i = 1; i <= offered; ++i) {
+    const std::size_t j = kFirstOptionLine - 1 + 2 * (i - 1);
+    const bool present = j < block.lines.size();
+    const std::string_view text = present ? std::string_view(block.lines[j].text) : "";
+    const std::size_t at = text.find_first_not_of(' ');
+    bool placed = false;
+    for (std::size_t column : kNumberColumns)
+      placed = placed || (at == column && text[at] == '0' + i);
+    if (placed) continue;
+    Finding& w = findings.Warning(
+        f.path, present ? block.lines[j].fileLine : (block.closed ? block.closerLine : f.lastLine),
+        QuestionPrefix(q) + Fill("option {1}: its number {1} is not in column 8 of line {2} of the "
+                                 "block, where the answer box is drawn",
+                                 "ответ {1}: его номера {1} нет в 8-й позиции строки {2} блока, "
+                                 "где рисуется рамка ответа",
+                                 {Number(i), Number(static_cast<int>(j) + 1)}));
+    w.sets = SetBit(QuestionSet::kInland), w.question = q, w.variant = variant;
+  }
+}
+
+}  // namespace
+
+void SurveyInland(Survey& survey) {
+  survey.sets.push_back({QuestionSet::kInland, kQuestions, {}});
+  SetSurvey& set = survey.sets.back();
+  Findings& findings = survey.findings;
+
+  std::optional<VariantFile> variants[11];
+  for (const DataFile& file : InlandFiles()) {
+    const auto path = FindDataFile(file.dosName);
+    if (!path) {
+      findings
+          .Error(ShownPath(file.dosName), 0,
+                 std::string(Say("missing file: inland_exam does not start without it",
+                                 "нет файла: без него inland_exam не запускается")))
+          .sets = SetBit(QuestionSet::kInland);
+      continue;
+    }
+    std::string bytes, reason;
+    if (!ReadWholeFile(*path, bytes, reason)) {
+      findings.Error(*path, 0, Fill("cannot be read: {1}", "не читается: {1}", {reason}));
+      continue;
+    }
+    CheckTextFile(*path, bytes, findings);
+    if (file.kind != FileKind::kVariantFile) continue;
+    const std::string text = platform::DataTextToCp866(bytes);
+    variants[file.variant] = VariantFile{*path, ReadBlocks(text, kBlockLines), LastTextLine(text)};
+  }
+
+  for (int v = 1; v <= 10; ++v) {
+    for (int q = 1; q <= kQuestions; ++q) {
+      const bool fromFile = q <= kTextQuestions;
+      if (fromFile && !variants[v]) continue;  // the program would not start
+      QuestionCell& cell = set.cells[q][v];
+      cell.options = DrawInlandQuestion(q, v, 0).options;
+      cell.drawn = true;
+      if (!fromFile) continue;
+      const VariantFile& f = *variants[v];
+      if (q > static_cast<int>(f.blocks.size())) {
+        Finding& e = findings.Error(
+            f.path, f.lastLine,
+            QuestionPrefix(q) +
+                Fill("missing: the file has {1} questions (\"$\" blocks), {2} are needed; the "
+                     "program shows an empty screen with five answer boxes",
+                     "нет вопроса: в файле {1} вопросов (блоков \"$\"), нужно {2}; программа "
+                     "покажет пустой экран с пятью рамками ответов",
+                     {Number(static_cast<int>(f.blocks.size())), Number(kTextQuestions)}));
+        e.sets = SetBit(QuestionSet::kInland), e.question = q, e.variant = v;
+        continue;
+      }
+      CheckBlockText(f, v, q, findings);
+      CheckOptions(f, v, q, cell.options, findings);
+    }
+  }
+  CheckAnswerKey(InlandFiles().front(), kQuestions, {&set}, findings);
+}
+
+}  // namespace examiner

@@ -1,0 +1,49 @@
+#include "examiner/line_checks.h"
+
+#include <algorithm>
+
+#include "examiner/blocks.h"
+#include "examiner/messages.h"
+
+namespace examiner {
+
+std::string QuestionPrefix(int question) {
+  return Fill("question {1}: ", "вопрос {1}: ", {std::to_string(question)});
+}
+
+void CheckShownLine(const ShownLine& line, const LineLimits& limits, Finding concerns,
+                    Findings& findings) {
+  const auto add = [&](std::string text) {
+    Finding& f = findings.Warning(std::string(line.file), line.fileLine,
+                                  QuestionPrefix(line.question) + text);
+    f.sets = concerns.sets, f.question = concerns.question, f.variant = concerns.variant;
+  };
+  const auto keptLength = static_cast<std::size_t>(limits.kept);
+  std::string kept(line.text.substr(0, std::min(line.text.size(), keptLength)));
+  if (limits.markersBlank) std::replace(kept.begin(), kept.end(), '@', ' ');
+  // Blanks past the cut are no loss.
+  const bool cut =
+      line.text.size() > keptLength && !VisiblePart(line.text.substr(keptLength)).empty();
+  if (cut)
+    add(Fill("the line has {1} characters; the program keeps {2} and drops the rest",
+             "в строке {1} символов; программа берёт {2}, остальное пропадает",
+             {std::to_string(VisiblePart(line.text).size()), std::to_string(limits.kept)}));
+  const int fit = line.lineInBlock == 1 ? limits.fitIndented : limits.fitOthers;
+  const auto visible = static_cast<int>(VisiblePart(kept).size());
+  if (visible > fit && !cut)
+    add(Fill("the line runs past the right edge of the screen: {1} characters, {2} fit",
+             "строка выходит за правый край экрана: {1} символов, помещается {2}",
+             {std::to_string(visible), std::to_string(fit)}));
+  for (char c : VisiblePart(kept)) {
+    if (static_cast<unsigned char>(c) < ' ') {
+      add(c == '\t' ? std::string(Say("a tab shows as a symbol, not as blanks; use spaces",
+                                      "табуляция видна как значок, а не пробелы; "
+                                      "ставьте пробелы"))
+                    : std::string(Say("a control character shows as a symbol",
+                                      "управляющий символ виден как значок")));
+      break;
+    }
+  }
+}
+
+}  // namespace examiner

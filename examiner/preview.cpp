@@ -1,0 +1,108 @@
+// examiner preview [DIR] OUTDIR: every question of every variant drawn as the candidate sees it,
+// with the keyed option marked, and an index page of them all with the findings of `check`.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "examiner/command_line.h"
+#include "examiner/index_page.h"
+#include "examiner/messages.h"
+#include "examiner/question_screens.h"
+#include "examiner/subcommands.h"
+#include "examiner/survey.h"
+
+namespace examiner {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Usage kUsage{
+    "preview [DIR] OUTDIR",
+    "Draws every question of every variant in the working directory DIR (default: the current\n"
+    "one) as the candidate sees it in a test, with the answer box on the option the key names,\n"
+    "into OUTDIR/<set>/qQQ-vVV.png (640 x 350), the set being inland, en or ru. OUTDIR/index.html\n"
+    "shows them all, questions down and variants across, each with its key digit and the\n"
+    "messages of 'examiner check' that concern it. Animated questions show their first picture.\n"
+    "The messages also go to standard error; the exit code is that of 'examiner check'.\n",
+    "Рисует каждый вопрос каждого варианта рабочего каталога DIR (по умолчанию текущего) так,\n"
+    "как его видит экзаменуемый на тесте, с рамкой на ответе, который называет ключ, в файлы\n"
+    "OUTDIR/<набор>/qQQ-vVV.png (640 x 350), где набор - inland, en или ru. OUTDIR/index.html\n"
+    "показывает их все, вопросы сверху вниз и варианты слева направо, с цифрой ключа и\n"
+    "сообщениями 'examiner check' к каждому. У движущихся вопросов - первая картинка.\n"
+    "Сообщения выводятся и в стандартный поток ошибок; код выхода - как у 'examiner check'.\n"};
+
+int KeyedOption(const QuestionCell& cell) {
+  const int digit = cell.key - '0';
+  return digit >= 1 && digit <= cell.options ? digit : 0;
+}
+
+bool DrawSet(const SetSurvey& s, const fs::path& outDir, int& pictures, std::string& failed) {
+  std::error_code error;
+  fs::create_directories(outDir / SetName(s.set), error);
+  const bool colreg = s.set != QuestionSet::kInland;
+  if (colreg && !OpenColregSet(s.set)) return true;  // told by check
+  for (int q = 1; q <= s.questions; ++q) {
+    for (int v = 1; v <= 10; ++v) {
+      const QuestionCell& cell = s.cells[q][v];
+      if (!cell.drawn) continue;
+      if (colreg)
+        DrawColregQuestion(q, v, KeyedOption(cell));
+      else
+        DrawInlandQuestion(q, v, KeyedOption(cell));
+      const fs::path png = outDir / PicturePath(s.set, q, v);
+      if (!WriteShownPage(png.string())) {
+        failed = png.string();
+        return false;
+      }
+      ++pictures;
+    }
+  }
+  if (colreg) CloseColregSet();
+  return true;
+}
+
+}  // namespace
+
+int RunPreview(std::span<const std::string> words) {
+  const auto line = ParseCommandLine(kUsage, words, {}, 1, 2);
+  if (!line) return kExitTrouble;
+  if (line->help) {
+    PrintHelp(kUsage);
+    return kExitClean;
+  }
+  const std::string dir = line->positional.size() == 2 ? line->positional[0] : ".";
+  std::error_code error;
+  const fs::path outDir = fs::absolute(line->positional.back(), error);
+  std::string reason;
+  if (error || !EnterDataDirectory(dir, reason)) return Trouble(error ? error.message() : reason);
+  if (!OpenQuestionScreens())
+    return Trouble(Say("cannot draw in memory", "не удаётся рисовать в памяти"));
+  Survey survey;
+  if (!SurveyWorkingDirectory(survey))
+    return Trouble(Fill("{1}: no VP/ (inland_exam) or MP/ (colreg_test) folder",
+                        "{1}: нет каталога VP/ (inland_exam) или MP/ (colreg_test)", {dir}));
+  for (const Finding& f : survey.findings.Sorted())
+    std::fprintf(stderr, "%s\n", FormatFinding(f).c_str());
+
+  fs::create_directories(outDir, error);
+  int pictures = 0;
+  std::string failed;
+  for (const SetSurvey& s : survey.sets)
+    if (!DrawSet(s, outDir, pictures, failed))
+      return Trouble(Fill("{1}: cannot write", "{1}: не удаётся записать", {failed}));
+  const fs::path index = outDir / "index.html";
+  std::ofstream(index, std::ios::binary) << IndexPage(dir, survey);
+  if (!fs::exists(index, error))
+    return Trouble(Fill("{1}: cannot write", "{1}: не удаётся записать", {index.string()}));
+
+  std::printf("%s\n", Fill("{1} pictures and {2}: {3} errors, {4} warnings",
+                           "рисунков: {1}, страница {2}: ошибок {3}, предупреждений {4}",
+                           {std::to_string(pictures), index.generic_string(),
+                            std::to_string(survey.findings.Count(Severity::kError)),
+                            std::to_string(survey.findings.Count(Severity::kWarning))})
+                          .c_str());
+  return survey.findings.Count(Severity::kError) > 0 ? kExitErrorsFound : kExitClean;
+}
+
+}  // namespace examiner

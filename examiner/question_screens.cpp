@@ -1,0 +1,112 @@
+#include "examiner/question_screens.h"
+
+#include <cstdio>
+
+#include "colreg/questions/question_text.h"
+#include "colreg/shell/shell.h"
+#include "colreg/shell/state.h"
+#include "inland/shell/shell.h"
+#include "inland/shell/state.h"
+#include "platform/graph.h"
+#include "platform/offscreen.h"
+#include "platform/snapshot.h"
+
+namespace examiner {
+
+namespace {
+
+// A TEST begins from the title screen: the first question of a run finds the drawing state
+// the title screen leaves behind, and so does every picture here.
+void FromInlandTitleScreen() {
+  inland::BlankQuestionArea();
+  inland::DrawTitleScreen();
+  inland::MenuChoice = '1';
+}
+
+void FromColregTitleScreen() {
+  colreg::ClearPictureArea();
+  colreg::DrawTitleScreen();
+  colreg::MenuChoice = '1';
+  colreg::DrawTestScreen();
+  platform::SetVisualPage(0);
+  platform::SetActivePage(0);
+}
+
+}  // namespace
+
+bool OpenQuestionScreens() {
+  platform::UseOffscreenBackend();
+  platform::InitGraph(platform::kEgaDriver, platform::kEgaHiMode, "");
+  if (platform::GraphResult() != 0) return false;
+  inland::FillQuestionLineY();
+  colreg::FrameDelay = colreg::kDefaultFrameDelay;
+  inland::AnswerMinutes = inland::kDefaultAnswerMinutes;
+  colreg::AnswerMinutes = colreg::kDefaultAnswerMinutes;
+  colreg::TicketColumn = 1;
+  return true;
+}
+
+OfferedAnswers DrawInlandQuestion(int question, int variant, int marked) {
+  FromInlandTitleScreen();
+  inland::DrawExamScreen();
+  inland::CurrentQuestion = static_cast<int16_t>(question);
+  inland::ShowExamQuestion(variant);
+  OfferedAnswers offered;
+  offered.options = inland::OfferedOptions(inland::AnswerMode);
+  offered.markers = offered.options;
+  if (marked >= 1 && marked <= offered.options) inland::ShowSelection(inland::AnswerMode, marked);
+  return offered;
+}
+
+bool OpenColregSet(QuestionSet set) {
+  const bool russian = set == QuestionSet::kColregRussian;
+  colreg::Language = russian ? 'R' : 'E';
+  return colreg::OpenQuestionSet(russian ? '_' : '-');
+}
+
+void CloseColregSet() {
+  for (int v = 1; v <= colreg::kVariantCount; ++v) {
+    if (colreg::QuestionFiles[v] != nullptr) std::fclose(colreg::QuestionFiles[v]);
+    colreg::QuestionFiles[v] = nullptr;
+  }
+}
+
+OfferedAnswers DrawColregQuestion(int question, int variant, int marked) {
+  FromColregTitleScreen();
+  colreg::CurrentQuestion = static_cast<int16_t>(question);
+  colreg::TicketTable[question][colreg::TicketColumn] = static_cast<uint8_t>(variant);
+  colreg::ShowCurrentQuestion();
+  colreg::DrawAnswerRow();
+  OfferedAnswers offered;
+  offered.markers = colreg::OptionCount;
+  offered.options = colreg::OptionCount == 0 ? 1 : colreg::OptionCount;
+  if (marked >= 1 && marked <= offered.options) colreg::DrawAnswerBox(marked);
+  return offered;
+}
+
+void DrawColregQuestionTextOnly(int question, int variant) {
+  FromColregTitleScreen();
+  colreg::CurrentQuestion = static_cast<int16_t>(question);
+  colreg::ShowQuestionText(variant);
+}
+
+void DrawColregClearedArea(int question) {
+  FromColregTitleScreen();
+  colreg::CurrentQuestion = static_cast<int16_t>(question);
+  colreg::ClearQuestionArea();
+}
+
+void ColregOptionBox(int option, int& x, int& y) {
+  x = colreg::OptionX[option];
+  y = colreg::OptionY[option];
+}
+
+const platform::PagePixels& ShownPage() {
+  return platform::PageMemory(platform::VisualPageNumber());
+}
+
+bool WriteShownPage(const std::string& pngPath) {
+  return platform::WritePagePng(pngPath, ShownPage());
+}
+
+}  // namespace examiner

@@ -1,0 +1,140 @@
+// examiner preview: a picture of every question of every variant, the same pixels as the
+// candidate's screen in a scripted run, and an index page of them all.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "tests/examiner/run_examiner.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using examiner_test::ReadFile;
+using examiner_test::RunExaminer;
+
+// A working directory with the sample data of both programs.
+fs::path BothPrograms() {
+  const fs::path dir = exam_test::MakeWorkDir("inland");
+  fs::copy(exam_test::DataDir() / "colreg/MP", dir / "MP", fs::copy_options::recursive);
+  return dir;
+}
+
+// The key digit of a question's variant in a key of ten digits a line.
+int KeyDigit(const fs::path& key, int question, int variant) {
+  int seen = 0;
+  for (char c : ReadFile(key))
+    if (c >= '0' && c <= '9' && ++seen == (question - 1) * 10 + variant) return c - '0';
+  return 0;
+}
+
+std::string Repeat(const std::string& key, int times) {
+  std::string keys;
+  for (int i = 0; i < times; ++i) keys += key + " ";
+  return keys;
+}
+
+TEST(Preview, EveryQuestionOfEveryVariantAndAnIndex) {
+  const fs::path dir = BothPrograms();
+  const fs::path out = dir.parent_path() / (dir.filename().string() + "-preview");
+  const auto r = RunExaminer({"preview", ".", out.string()}, dir);
+  ASSERT_EQ(r.exitCode, 0) << r.standardError;
+  EXPECT_EQ(r.standardError, "");
+
+  const std::pair<const char*, int> sets[] = {{"inland", 19}, {"en", 14}, {"ru", 14}};
+  const std::string index = ReadFile(out / "index.html");
+  std::set<std::string> linked;
+  const std::regex image("<img src=\"([^\"]+)\"");
+  for (std::sregex_iterator it(index.begin(), index.end(), image), end; it != end; ++it)
+    linked.insert((*it)[1]);
+  std::set<std::string> written;
+  for (const auto& [set, questions] : sets) {
+    for (const auto& entry : fs::directory_iterator(out / set))
+      written.insert(std::string(set) + "/" + entry.path().filename().string());
+    for (int q = 1; q <= questions; ++q) {
+      for (int v = 1; v <= 10; ++v) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%s/q%02d-v%02d.png", set, q, v);
+        EXPECT_TRUE(linked.count(name)) << name;
+      }
+    }
+  }
+  EXPECT_EQ(written.size(), 190u + 140u + 140u);
+  EXPECT_EQ(written, linked);
+
+  int width = 0, height = 0;
+  exam_test::ReadSnapshot(out / "ru/q14-v10.png", width, height);
+  EXPECT_EQ(width, 640);
+  EXPECT_EQ(height, 350);
+  fs::remove_all(out);
+}
+
+// The preview's picture against the candidate's screen: the program started, a fixed variant
+// chosen, the TEST begun and the highlight stepped to the keyed option.
+TEST(Preview, APictureIsTheCandidatesScreen) {
+  struct Case {
+    const char* what;
+    const char* dataSet;
+    std::string program;
+    std::string key;
+    int question;
+    std::string pictures;  // of the preview, then "/qQQ-vVV.png"
+    std::string openSettings;
+    std::string range;  // after the variant: from question 1 to the last
+    // The key that steps the highlight on, or none where stepping leaves on the screen what
+    // erasing the box leaves (colreg's box wipes the edges of the digits it passes), which the
+    // preview does not draw: there the case takes a variant keyed on its first option.
+    std::string step;
+  };
+  const Case cases[] = {
+      {"inland_exam, text question 1", "inland", exam_test::InlandExamPath(), "VP/answers", 1,
+       "inland", "Right Right Enter 7 Enter Enter ", "Enter Enter ", "Space"},
+      {"colreg_test, animated question 11", "colreg", exam_test::ColregTestPath(),
+       "MP/answers1.pas", 11, "en", "Right Right Enter e Enter Enter ",
+       Repeat("Space", 10) + "Enter Enter ", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path dir = exam_test::MakeWorkDir(c.dataSet);
+    int variant = 3;
+    if (c.step.empty()) {
+      variant = 1;
+      while (variant <= 10 && KeyDigit(dir / c.key, c.question, variant) != 1) ++variant;
+      ASSERT_LE(variant, 10) << "no variant keyed 1";
+    }
+    const int keyed = KeyDigit(dir / c.key, c.question, variant);
+
+    exam_test::ScenarioOptions options;
+    options.dataSet = c.dataSet;
+    // Settings: time kept, fixed tickets, the variant, the question range; then TEST.
+    const auto run =
+        exam_test::RunScenario(c.program,
+                               c.openSettings + Repeat("Space", variant - 1) + "Enter " + c.range +
+                                   "Enter " + Repeat(c.step, keyed - 1) + "snap:screen Esc 4 Esc\n",
+                               options, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+
+    const fs::path out = dir / "preview";
+    ASSERT_EQ(RunExaminer({"preview", out.string()}, dir).exitCode, 0);
+    char picture[32];
+    std::snprintf(picture, sizeof picture, "/q%02d-v%02d.png", c.question, variant);
+    int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+    auto candidate = exam_test::ReadSnapshot(run.snapDir / "screen.png", w1, h1);
+    const auto preview = exam_test::ReadSnapshot(out / (c.pictures + picture), w2, h2);
+    ASSERT_EQ(w1 * h1, 640 * 350);
+    ASSERT_EQ(w2 * h2, 640 * 350);
+    // colreg's timer counts on while the candidate looks; the preview shows the screen as the
+    // question comes up, before the first second has passed.
+    if (c.dataSet == std::string("colreg"))
+      for (int y = 265; y <= 275; ++y)
+        for (int x = 520; x <= 570; ++x) candidate[y * 640 + x] = preview[y * 640 + x];
+    int differing = 0;
+    for (std::size_t i = 0; i < candidate.size(); ++i) differing += candidate[i] != preview[i];
+    EXPECT_EQ(differing, 0);
+  }
+}
+
+}  // namespace
