@@ -4,9 +4,10 @@
 
 #include "colreg/questions/question_text.h"
 #include "colreg/shell/shell.h"
-#include "colreg/shell/state.h"
+#include "colreg/state/state.h"
 #include "inland/shell/shell.h"
-#include "inland/shell/state.h"
+#include "inland/state/services.h"
+#include "inland/state/state.h"
 #include "platform/graph.h"
 #include "platform/offscreen.h"
 #include "platform/snapshot.h"
