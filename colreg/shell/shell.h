@@ -8,7 +8,7 @@
 namespace colreg {
 
 void StartUp();
-void ReadAnswerKey();  // AnswerKeyFile -> AnswerKey
+void ReadAnswerKey();   // AnswerKeyFile -> AnswerKey
 void ShuffleTickets();  // new tickets, the next TEST on column 1
 int RunMain();          // the whole program: start-up, the main loop, EXIT
 

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-
 namespace colreg {
 
 char Language;
