@@ -124,17 +124,22 @@ void CheckBlockText(const QuestionFile& f, const Block& block, Reporter& report,
                         {Number(kBlockLines)}));
 }
 
+using Page = platform::PagePixels;
+
 // The text lines whose letters the question's picture draws over (the pictures of questions
-// 3 to 14 stand below the text, in the same area).
-void CheckTextAgainstPicture(const Block& block, int q, int variant, Reporter& report) {
-  using Page = platform::PagePixels;
+// 3 to 14 stand below the text, in the same area): `full` is the question as drawn, compared
+// with its text alone and with the cleared area, which is the same for every question.
+void CheckTextAgainstPicture(const Block& block, int q, int variant, const Page& full,
+                             Reporter& report) {
   static Page cleared, text;  // 224 KB each: kept off the stack
-  DrawColregClearedArea(q);
-  std::memcpy(cleared, ShownPage(), sizeof(Page));
+  static bool clearedDrawn = false;
+  if (!clearedDrawn) {
+    DrawColregClearedArea(q);
+    std::memcpy(cleared, ShownPage(), sizeof(Page));
+    clearedDrawn = true;
+  }
   DrawColregQuestionTextOnly(q, variant);
   std::memcpy(text, ShownPage(), sizeof(Page));
-  DrawColregQuestion(q, variant, 0);
-  const Page& full = ShownPage();
 
   const int lines = std::min<int>(static_cast<int>(block.lines.size()), kLinesInArea);
   for (int n = 1; n <= lines; ++n) {
@@ -179,6 +184,7 @@ void SurveySet(QuestionSet set, SetSurvey& survey, Findings& findings) {
   }
   // The program opens the ten files together or not at all; the texts are checked anyway.
   const bool opened = complete && OpenColregSet(set);
+  static Page full;
 
   for (int v = 1; v <= 10; ++v) {
     if (!files[v]) continue;
@@ -188,6 +194,7 @@ void SurveySet(QuestionSet set, SetSurvey& survey, Findings& findings) {
       if (opened) {
         cell.options = DrawColregQuestion(q, v, 0).options;
         cell.drawn = true;
+        std::memcpy(full, ShownPage(), sizeof(Page));
       }
       Reporter report(findings, f.path, set, q, v);
       if (q > static_cast<int>(f.blocks.size())) {
@@ -201,7 +208,8 @@ void SurveySet(QuestionSet set, SetSurvey& survey, Findings& findings) {
       }
       const Block& block = f.blocks[q - 1];
       CheckBlockText(f, block, report, findings, q);
-      if (opened && q >= kFirstPictureQuestion) CheckTextAgainstPicture(block, q, v, report);
+      if (opened && q >= kFirstPictureQuestion)
+        CheckTextAgainstPicture(block, q, v, full, report);
     }
   }
   if (opened) CloseColregSet();

@@ -135,7 +135,7 @@ void SurveyInland(Survey& survey) {
       const bool fromFile = q <= kTextQuestions;
       if (fromFile && !variants[v]) continue;  // the program would not start
       QuestionCell& cell = set.cells[q][v];
-      cell.options = DrawInlandQuestion(q, v, 0).options;
+      cell.options = InlandOfferedOptions(q, v);
       cell.drawn = true;
       if (!fromFile) continue;
       const VariantFile& f = *variants[v];

@@ -59,6 +59,12 @@ OfferedAnswers DrawInlandQuestion(int question, int variant, int marked) {
   return offered;
 }
 
+int InlandOfferedOptions(int question, int variant) {
+  inland::CurrentQuestion = static_cast<int16_t>(question);
+  inland::ShowExamQuestion(variant);
+  return inland::OfferedOptions(inland::AnswerMode);
+}
+
 bool OpenColregSet(QuestionSet set) {
   const bool russian = set == QuestionSet::kColregRussian;
   colreg::Language = russian ? 'R' : 'E';

@@ -22,6 +22,10 @@ struct OfferedAnswers {
 // `marked` (1..options) puts the highlight on that option; 0 draws none.
 OfferedAnswers DrawInlandQuestion(int question, int variant, int marked);
 
+// The options of an inland question alone: its procedure draws it on the question panel as it
+// stands, without the screen around it.
+int InlandOfferedOptions(int question, int variant);
+
 // The English or Russian question files of MP/ as colreg_test reads them, and its interface in
 // that language; false when a file of the set cannot be opened.
 bool OpenColregSet(QuestionSet set);

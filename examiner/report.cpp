@@ -1,5 +1,6 @@
 // examiner report: which questions candidates fail, from the programs' results histories.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -7,6 +8,7 @@
 #include "examiner/messages.h"
 #include "examiner/report_figures.h"
 #include "examiner/report_output.h"
+#include "examiner/report_pictures.h"
 #include "examiner/subcommands.h"
 
 namespace examiner {
@@ -15,7 +17,7 @@ namespace {
 
 constexpr Usage kUsage = {
     "report [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--program inland_exam|colreg_test] "
-    "[--time-limit MINUTES] [--csv] [-o FILE] RESULTS.csv...",
+    "[--time-limit MINUTES] [--preview DIR] [--csv] [-o FILE] RESULTS.csv...",
     R"(Reads the results histories (results.csv) that the programs keep, one or more, for
 example the files of several rooms, and writes a report of the tickets in them:
 how many passed, which questions and which variants candidates fail most, the
@@ -29,6 +31,9 @@ Options:
   --program NAME      only inland_exam or only colreg_test
   --time-limit MIN    the time limit to draw on the time chart (default: the one
                       each program starts with)
+  --preview DIR       DIR is the data folder (holding VP/ or MP/): each variant to
+                      check is shown beside its row as the candidate sees it, the
+                      keyed option boxed
   --csv               write the table of questions and variants as CSV
                       (program;language;question;variant;asked;wrong;share;flag)
                       instead of the page
@@ -51,6 +56,9 @@ not a results history or no ticket was selected, 2 a usage or input/output error
   --program ИМЯ       только inland_exam или только colreg_test
   --time-limit МИН    лимит времени на диаграмме времени (по умолчанию тот, с
                       которым запускается каждая программа)
+  --preview ПАПКА     папка данных (с VP/ или MP/): каждый вариант для проверки
+                      показан рядом со своей строкой так, как его видит кандидат,
+                      с рамкой на ответе по ключу
   --csv               записать таблицу вопросов и вариантов в CSV
                       (program;language;question;variant;asked;wrong;share;flag)
                       вместо страницы
@@ -62,8 +70,8 @@ not a results history or no ticket was selected, 2 a usage or input/output error
 )"};
 
 constexpr OptionSpec kOptions[] = {
-    {"from", 0, true},       {"to", 0, true},   {"program", 0, true},
-    {"time-limit", 0, true}, {"csv", 0, false}, {"output", 'o', true},
+    {"from", 0, true},    {"to", 0, true},   {"program", 0, true},  {"time-limit", 0, true},
+    {"preview", 0, true}, {"csv", 0, false}, {"output", 'o', true},
 };
 
 bool IsDate(const std::string& s) {
@@ -116,7 +124,7 @@ int RunReport(std::span<const std::string> words) {
                                      "--time-limit - число минут, а не \"{1}\"", {*limit}));
   }
   const bool csv = line->Has("csv");
-  const std::string output = line->Value("output").value_or(csv ? "-" : "report.html");
+  std::string output = line->Value("output").value_or(csv ? "-" : "report.html");
 
   History history;
   for (const std::string& file : line->positional) ReadHistoryFile(file, history);
@@ -147,6 +155,15 @@ int RunReport(std::span<const std::string> words) {
     page.selection = &selection;
     page.files = history.files;
     page.timeLimitMinutes = timeLimit;
+    if (const auto dir = line->Value("preview")) {
+      // The pictures are drawn in the data folder; the page still goes where it was asked.
+      std::error_code error;
+      if (output != "-") output = std::filesystem::absolute(output, error).string();
+      std::string reason;
+      if (!OpenPictureFolder(*dir, reason))
+        return Trouble(Fill("--preview {1}: {2}", "--preview {1}: {2}", {*dir, reason}));
+      page.variantPicture = VariantPictureUrl;
+    }
     text = RenderReportHtml(page);
   }
   if (!WriteOutput(output, text))

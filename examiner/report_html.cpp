@@ -86,8 +86,8 @@ table.matrix td.none { color: #aaa; }
 .problems { border: 1px solid #c60; background: #fff6ee; padding: 0.5em 1em; }
 .problems li { font-family: monospace; }
 .check { color: #b00; font-weight: bold; }
-.flag-picture { display: block; width: 320px; height: auto; margin: 0.3em 0;
-                image-rendering: pixelated; border: 1px solid #888; }
+.flag-picture { display: block; width: 480px; height: 360px; margin: 0.3em 0;
+                border: 1px solid #888; }
 svg text { font-family: "DejaVu Sans", Arial, sans-serif; font-size: 12px; fill: #222; }
 svg .bar { fill: #3060c0; }
 svg .bar.high { fill: #c03030; }

@@ -63,15 +63,16 @@ struct InlandFixture {
   }
 };
 
-// colreg_test: the sample question file of variant 3 taken apart into its heading and blocks,
-// so that a case can change one block and still know every line; the pictures of questions 3
-// to 14 leave room for their sample texts.
+// colreg_test: a sample question file of the English set taken apart into its heading and
+// blocks, so that a case can change one block and still know every line; the pictures of
+// questions 3 to 14 leave room for their sample texts.
 struct ColregFixture {
+  int variant;
   Lines heading;
   std::vector<Lines> blocks;
-  ColregFixture() {
-    const std::string text = platform::FileCp866ToUtf8(
-        examiner_test::ReadFile(exam_test::DataDir() / "colreg/MP/MPPSS-3.pas"));
+  explicit ColregFixture(int v) : variant(v) {
+    const std::string text = platform::FileCp866ToUtf8(examiner_test::ReadFile(
+        exam_test::DataDir() / ("colreg/MP/MPPSS-" + std::to_string(v) + ".pas")));
     Lines* into = &heading;
     std::size_t start = 0;
     for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
@@ -101,42 +102,34 @@ struct ColregFixture {
   }
 };
 
-fs::path InlandDir(const InlandFixture& variant3 = {}, const Lines& key = Key(19)) {
+// The key and ten variant files as the fixture has them.
+fs::path InlandDir(const Lines& key = Key(19)) {
   const fs::path dir = exam_test::MakeWorkDir("");
   WriteFile(dir / "VP/answers", CrLf(key));
   for (int v = 1; v <= 10; ++v)
-    WriteFile(dir / ("VP/VVP-" + std::to_string(v)),
-              Cp866(v == 3 ? variant3.File() : InlandFixture().File()));
+    WriteFile(dir / ("VP/VVP-" + std::to_string(v)), Cp866(InlandFixture().File()));
   return dir;
 }
 
-// The sample data with variant 3 of the English set as the fixture has it.
-fs::path ColregDir(const ColregFixture& variant3 = {}) {
+// The English set of the sample data, with the fixtures' question files in place of the
+// sample's. Each colreg check draws every question several times, so the cases share one
+// working directory, each fault in a question file or a block of its own.
+fs::path ColregDir(const std::vector<ColregFixture>& variants = {}) {
   const fs::path dir = exam_test::MakeWorkDir("colreg");
   fs::remove_all(dir / "texts");
-  WriteFile(dir / "MP/MPPSS-3.pas", Cp866(variant3.File()));
+  for (int v = 1; v <= 10; ++v) fs::remove(dir / ("MP/MPPSS_" + std::to_string(v) + ".pas"));
+  for (const auto& f : variants)
+    WriteFile(dir / ("MP/MPPSS-" + std::to_string(f.variant) + ".pas"), Cp866(f.File()));
   return dir;
 }
 
-struct CheckCase {
-  const char* what;
-  std::function<fs::path()> make;
-  int exitCode;
-  std::string expected;  // "FILE:LINE: error: ..." or the start of it; empty: nothing at all
-};
-
-void RunCases(const std::vector<CheckCase>& cases) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const fs::path dir = c.make();
-    const auto r = RunExaminer({"check"}, dir);
-    EXPECT_EQ(r.exitCode, c.exitCode);
-    if (c.expected.empty()) {
-      EXPECT_EQ(r.standardError, "");
-    } else {
-      EXPECT_NE(r.standardError.find(c.expected), std::string::npos) << r.standardError;
-    }
-  }
+// The findings of one check of `dir`, each expected message looked for in them.
+void ExpectFindings(const fs::path& dir, int exitCode, const std::vector<std::string>& expected) {
+  const auto r = RunExaminer({"check"}, dir);
+  EXPECT_EQ(r.exitCode, exitCode) << r.standardError;
+  for (const auto& message : expected)
+    EXPECT_NE(r.standardError.find(message), std::string::npos) << message << "\n"
+                                                                << r.standardError;
 }
 
 TEST(Check, TheSampleDataHasNoProblems) {
@@ -151,238 +144,160 @@ TEST(Check, TheSampleDataHasNoProblems) {
 }
 
 TEST(Check, TheFixturesThemselvesAreClean) {
-  for (const fs::path& dir : {InlandDir(), ColregDir()}) {
+  for (const fs::path& dir : {InlandDir(), exam_test::MakeWorkDir("colreg")}) {
     const auto r = RunExaminer({"check"}, dir);
     EXPECT_EQ(r.exitCode, 0) << dir;
     EXPECT_EQ(r.standardError, "") << dir;
   }
 }
 
+// Writes variant file v of the fixture (code page 866 unless the bytes are given).
+void WriteVariant(const fs::path& dir, int v, const std::string& bytes) {
+  WriteFile(dir / ("VP/VVP-" + std::to_string(v)), bytes);
+}
+
 TEST(Check, InlandErrors) {
-  const auto withKey = [](int line, const std::string& digits, int rows = 19) {
-    return [=] {
-      Lines key = Key(rows);
-      if (line > 0) key[line - 1] = digits;
-      return InlandDir({}, key);
-    };
-  };
-  const auto withBlock = [](int q, Lines block) {
-    return [=] {
-      InlandFixture f;
-      f.blocks[q - 1] = block;
-      return InlandDir(f);
-    };
-  };
-  RunCases({
-      {"a missing variant file",
-       [] {
-         const fs::path dir = InlandDir();
-         fs::remove(dir / "VP/VVP-7");
-         return dir;
-       },
-       1, "VP/VVP-7: error: missing file"},
-      {"a key digit 0", withKey(2, "1110111111"), 1,
-       "VP/answers:2: error: question 2, variant 4: key digit 0"},
-      {"a key digit above the options of a file's question", withKey(5, "1131111111"), 1,
+  // Each fault in a file or question of its own, all in one working directory.
+  Lines key = Key(19);
+  key[1] = "1110111111";   // question 2, variant 4: 0
+  key[4] = "1131111111";   // question 5, variant 3: 3 of 2 options
+  key[10] = "9111111111";  // question 11, variant 1: a built-in question
+  key[18] = "111111";      // question 19 ends after variant 6
+  const fs::path dir = InlandDir(key);
+  fs::remove(dir / "VP/VVP-7");
+  InlandFixture shorter;
+  shorter.blocks.resize(6);
+  Lines shorterFile = shorter.File();
+  shorterFile.pop_back();  // no "$" after the sixth block, which ends with the file
+  WriteVariant(dir, 6, Cp866(shorterFile));
+  InlandFixture noOptions;
+  noOptions.blocks[3] = {"4. Вопрос без ответов?", "", "", ""};
+  WriteVariant(dir, 4, Cp866(noOptions.File()));
+
+  ExpectFindings(
+      dir, 1,
+      {"VP/VVP-7: error: missing file", "VP/answers:2: error: question 2, variant 4: key digit 0",
        "VP/answers:5: error: question 5, variant 3: key digit 3 is above the number of options "
-       "the question offers (2)"},
-      {"a key digit above the options of a built-in question", withKey(11, "9111111111"), 1,
-       "VP/answers:11: error: question 11, variant 1: key digit 9"},
-      {"a key too short", withKey(19, "111111"), 1,
-       "VP/answers:19: error: the key has 186 digits, 190 are needed: question 19 from variant 7"},
-      {"fewer blocks than questions",
-       [] {
-         InlandFixture f;
-         f.blocks.resize(6);
-         Lines lines = f.File();
-         lines.pop_back();  // no "$" after the sixth, which ends with the file
-         const fs::path dir = InlandDir();
-         WriteFile(dir / "VP/VVP-3", Cp866(lines));
-         return dir;
-       },
-       1, "VP/VVP-3:54: error: question 7: missing: the file has 6 questions"},
-      {"a block without options", withBlock(4, {"4. Вопрос без ответов?", "", "", ""}), 1,
-       "VP/VVP-3:29: error: question 4: the question has no options"},
-  });
+       "the question offers (2)",
+       "VP/answers:11: error: question 11, variant 1: key digit 9",
+       "VP/answers:19: error: the key has 186 digits, 190 are needed: question 19 from variant 7",
+       "VP/VVP-6:54: error: question 7: missing: the file has 6 questions",
+       "VP/VVP-4:" + std::to_string(InlandFixture::Opener(4)) +
+           ": error: question 4: the question has no options"});
 }
 
 TEST(Check, InlandWarnings) {
-  const auto withBlock = [](int q, Lines block) {
-    return [=] {
-      InlandFixture f;
-      f.blocks[q - 1] = block;
-      return InlandDir(f);
-    };
+  // Each fault in a variant file of its own, all in one working directory; question 2 of each
+  // variant file takes the changed line.
+  Lines key = Key(19);
+  key.push_back("12");
+  const fs::path dir = InlandDir(key);
+  const auto withLine = [&](int v, int j, const std::string& line) {
+    InlandFixture f;
+    f.blocks[1][j - 1] = line;
+    WriteVariant(dir, v, Cp866(f.File()));
   };
-  const Lines standard = InlandFixture().blocks[0];
-  const auto withLine = [&](int q, int j, const std::string& line) {
-    Lines block = standard;
-    block[j - 1] = line;
-    return withBlock(q, block);
+  const auto at = [](int v, int line) {
+    return "VP/VVP-" + std::to_string(v) + ":" + std::to_string(line) + ": warning: ";
   };
   const int q2 = InlandFixture::Opener(2);
-  RunCases({
-      {"a line the program cuts", withLine(2, 2, std::string(101, 'x') + "y"), 0,
-       "VP/VVP-3:" + std::to_string(q2 + 2) +
-           ": warning: question 2: the line has 102 characters; the program keeps 100"},
-      {"a first line past the edge (77 fit)", withLine(2, 1, std::string(78, 'x')), 0,
-       "VP/VVP-3:" + std::to_string(q2 + 1) +
-           ": warning: question 2: the line runs past the right edge of the screen: 78 "
-           "characters, 77 fit"},
-      {"blanks past the edge are no loss", withLine(2, 2, std::string(79, 'x') + "     "), 0, ""},
-      {"an option number out of its box", withLine(2, 7, "      2  нет"), 0,
-       "VP/VVP-3:" + std::to_string(q2 + 7) +
-           ": warning: question 2: option 2: its number 2 is not in column 8"},
-      {"a tab", withLine(2, 2, "и\tтабуляция"), 0,
-       "VP/VVP-3:" + std::to_string(q2 + 2) + ": warning: question 2: a tab shows as a symbol"},
-      {"text before the closing dollar",
-       [] {
-         const fs::path dir = InlandDir();
-         Lines lines = InlandFixture().File();
-         lines[InlandFixture::Opener(3) - 1] = "конец$";  // closes block 2 and opens block 3
-         WriteFile(dir / "VP/VVP-3", Cp866(lines));
-         return dir;
-       },
-       0,
-       "VP/VVP-3:" + std::to_string(InlandFixture::Opener(3)) +
-           ": warning: question 2: the text in front of the \"$\" is not shown"},
-      {"a block of more than 14 lines",
-       withBlock(2, {"2. Вопрос?", "", "", "", "       1  да", "", "       2  нет", "", "", "", "",
-                     "", "", "", "лишняя строка"}),
-       0,
-       "VP/VVP-3:" + std::to_string(q2 + 15) +
-           ": warning: question 2: only 14 lines of a question are shown"},
-      {"a key with digits after the last question",
-       [] {
-         Lines key = Key(19);
-         key.push_back("12");
-         return InlandDir({}, key);
-       },
-       0, "VP/answers:20: warning: the digits from here on (2 after the 190th)"},
-      {"a file in Windows-1251",
-       [] {
-         const fs::path dir = InlandDir();
-         WriteFile(dir / "VP/VVP-3", Windows1251(CrLf(InlandFixture().File())));
-         return dir;
-       },
-       0,
-       "VP/VVP-3:1: warning: the file is neither UTF-8 nor code page 866 text; it looks like "
-       "Windows-1251"},
-      {"mixed line ends",
-       [] {
-         const fs::path dir = InlandDir();
-         std::string text = Cp866(InlandFixture().File());
-         text.erase(text.find("\r\n", text.find("\r\n") + 2), 1);  // line 2 ends in LF alone
-         WriteFile(dir / "VP/VVP-3", text);
-         return dir;
-       },
-       0,
-       "VP/VVP-3:2: warning: mixed line ends (" +
-           std::to_string(InlandFixture().File().size() - 1) + " CR LF, 1 LF, 0 CR)"},
-      {"a UTF-8 character code page 866 lacks",
-       [] {
-         const fs::path dir = InlandDir();
-         Lines lines = InlandFixture().File();
-         lines[InlandFixture::Opener(5)] = "5. Сколько стоит €?";
-         WriteFile(dir / "VP/VVP-3", CrLf(lines));
-         return dir;
-       },
-       0,
-       "VP/VVP-3:" + std::to_string(InlandFixture::Opener(5) + 1) +
-           ": warning: \"€\" is not in code page 866 and shows as \"?\""},
-  });
+  withLine(2, 2, std::string(101, 'x') + "y");
+  withLine(3, 1, std::string(78, 'x'));
+  withLine(4, 2, std::string(79, 'x') + "     ");  // blanks past the edge are no loss
+  withLine(5, 7, "      2  нет");
+  withLine(6, 2, "и\tтабуляция");
+  Lines closed = InlandFixture().File();
+  closed[InlandFixture::Opener(3) - 1] = "конец$";  // closes block 2 and opens block 3
+  WriteVariant(dir, 7, Cp866(closed));
+  InlandFixture tall;
+  tall.blocks[1].resize(14);
+  tall.blocks[1].push_back("лишняя строка");
+  WriteVariant(dir, 8, Cp866(tall.File()));
+  WriteVariant(dir, 9, Windows1251(CrLf(InlandFixture().File())));
+  std::string mixed = Cp866(InlandFixture().File());
+  mixed.erase(mixed.find("\r\n", mixed.find("\r\n") + 2), 1);  // line 2 ends in LF alone
+  WriteVariant(dir, 10, mixed);
+  Lines euro = InlandFixture().File();
+  euro[InlandFixture::Opener(5)] = "5. Сколько стоит €?";
+  WriteVariant(dir, 1, CrLf(euro));
+
+  ExpectFindings(
+      dir, 0,
+      {at(2, q2 + 2) + "question 2: the line has 102 characters; the program keeps 100",
+       at(3, q2 + 1) +
+           "question 2: the line runs past the right edge of the screen: 78 characters, 77 fit",
+       at(5, q2 + 7) + "question 2: option 2: its number 2 is not in column 8",
+       at(6, q2 + 2) + "question 2: a tab shows as a symbol",
+       at(7, InlandFixture::Opener(3)) + "question 2: the text in front of the \"$\" is not shown",
+       at(8, q2 + 15) + "question 2: only 14 lines of a question are shown",
+       at(9, 1) + "the file is neither UTF-8 nor code page 866 text; it looks like Windows-1251",
+       at(10, 2) + "mixed line ends (" + std::to_string(InlandFixture().File().size() - 1) +
+           " CR LF, 1 LF, 0 CR)",
+       at(1, InlandFixture::Opener(5) + 1) + "\"€\" is not in code page 866 and shows as \"?\"",
+       "VP/answers:20: warning: the digits from here on (2 after the 190th)"});
+  EXPECT_EQ(RunExaminer({"check"}, dir).standardError.find("VP/VVP-4"), std::string::npos);
 }
 
-std::string At(int line) { return "MP/MPPSS-3.pas:" + std::to_string(line) + ": "; }
+std::string At(int variant, int line) {
+  return "MP/MPPSS-" + std::to_string(variant) + ".pas:" + std::to_string(line) + ": ";
+}
 
 TEST(Check, ColregErrors) {
-  const auto withBlock = [](int q, Lines block) {
-    return [=] {
-      ColregFixture f;
-      f.blocks[q - 1] = block;
-      return ColregDir(f);
-    };
-  };
-  const ColregFixture sample;
-  ColregFixture shorter;
+  ColregFixture noMarkers(3), tenMarkers(4), shorter(6);
+  noMarkers.blocks[0] = {"Which one?", "", " 1  this", " 2  that"};
+  tenMarkers.blocks[1] = {"Which one?", " @1 a  @2 b  @3 c  @4 d  @5 e", " @6 f  @7 g  @8 h  @9 i",
+                          " @10 j"};
   shorter.blocks.resize(12);
+  const fs::path dir = ColregDir({noMarkers, tenMarkers});
   Lines shorterFile = shorter.File();
   shorterFile.pop_back();  // the twelfth block ends with the file
+  WriteFile(dir / "MP/MPPSS-6.pas", Cp866(shorterFile));
   int lastTextLine = static_cast<int>(shorterFile.size());
   while (shorterFile[lastTextLine - 1].find_first_not_of(' ') == std::string::npos) --lastTextLine;
+  std::string key = examiner_test::ReadFile(dir / "MP/answers1.pas");
+  key[4] = '9';  // question 1, variant 5
+  WriteFile(dir / "MP/answers1.pas", key);
 
-  RunCases({
-      {"a missing file of the Russian set",
-       [] {
-         const fs::path dir = ColregDir();
-         fs::remove(dir / "MP/MPPSS_3.pas");
-         return dir;
-       },
-       1, "MP/MPPSS_3.pas: error: missing file"},
-      {"a question without markers", withBlock(1, {"Which one?", "", " 1  this", " 2  that"}), 1,
-       At(sample.Opener(1)) + "error: question 1: the question has no answer marker"},
-      {"more than nine markers",
-       withBlock(
-           2, {"Which one?", " @1 a  @2 b  @3 c  @4 d  @5 e", " @6 f  @7 g  @8 h  @9 i", " @10 j"}),
-       1, At(sample.Opener(2) + 4) + "error: question 2: more than 9 answer markers"},
-      {"a key digit above the markers",
-       [] {
-         const fs::path dir = ColregDir();
-         std::string key = examiner_test::ReadFile(dir / "MP/answers1.pas");
-         key[2] = '9';  // question 1, variant 3
-         WriteFile(dir / "MP/answers1.pas", key);
-         return dir;
-       },
-       1, "MP/answers1.pas:1: error: question 1, variant 3 (en): key digit 9 is above"},
-      {"fewer blocks than questions",
-       [=] {
-         const fs::path dir = ColregDir();
-         WriteFile(dir / "MP/MPPSS-3.pas", Cp866(shorterFile));
-         return dir;
-       },
-       1, At(lastTextLine) + "error: question 13: missing: the file has 12 questions"},
-  });
+  ExpectFindings(
+      dir, 1,
+      {At(3, noMarkers.Opener(1)) + "error: question 1: the question has no answer marker",
+       At(4, tenMarkers.Opener(2) + 4) + "error: question 2: more than 9 answer markers",
+       "MP/answers1.pas:1: error: question 1, variant 5: key digit 9 is above the number "
+       "of options the question offers",
+       At(6, lastTextLine) + "error: question 13: missing: the file has 12 questions"});
+
+  // A set begun but not complete: the program cannot open it.
+  WriteFile(dir / "MP/MPPSS_1.pas", Cp866(ColregFixture(1).File()));
+  ExpectFindings(dir, 1, {"MP/MPPSS_2.pas: error: missing file"});
 }
 
 TEST(Check, ColregWarnings) {
-  const auto withBlock = [](int q, Lines block) {
-    return [=] {
-      ColregFixture f;
-      f.blocks[q - 1] = block;
-      return ColregDir(f);
-    };
-  };
-  const ColregFixture sample;
-  Lines low{"Which one?"};
-  low.resize(17);
-  low.push_back(" @1  this one");  // line 18
-  Lines tooLong{"Which one?", " @1  this one"};
-  tooLong.resize(26);
-  tooLong.push_back("line 27");
-  RunCases({
-      {"a line below the question area", withBlock(1, low), 0,
-       At(sample.Opener(1) + 18) + "warning: question 1: only 17 lines fit above the answer row"},
-      {"lines beyond those read", withBlock(1, tooLong), 0,
-       At(sample.Opener(1) + 27) + "warning: question 1: only 26 lines of a question are read"},
-      {"an option number outside its box",
-       withBlock(2, {"Which one?", "", " @x 1  this", " @2  that", " @3  more", " @4  even more",
-                     " @5  all"}),
-       0, At(sample.Opener(2) + 3) + "warning: question 2: option 1: the answer box covers"},
-      {"text under a night picture",
-       withBlock(5, {"Lights.", "Which vessel", "is at anchor", "at night?", "(Rule 30)",
-                     "        @1                  @2                  @3                  @4"}),
-       0, At(sample.Opener(5) + 5) + "warning: question 5: the picture is drawn over line 5"},
-      {"text before the closing dollar",
-       [=] {
-         Lines lines = sample.File();
-         lines[sample.Opener(3) - 1] = "the end of it$";
-         const fs::path dir = ColregDir();
-         WriteFile(dir / "MP/MPPSS-3.pas", Cp866(lines));
-         return dir;
-       },
-       0,
-       At(sample.Opener(3)) + "warning: question 2: the text in front of the \"$\" is not shown"},
-  });
+  ColregFixture low(3), tooLong(4), outside(5), underPicture(6), beforeDollar(7);
+  low.blocks[0] = {"Which one?"};
+  low.blocks[0].resize(17);
+  low.blocks[0].push_back(" @1 a  @2 b  @3 c  @4 d  @5 e");  // line 18
+  tooLong.blocks[0] = {"Which one?", " @1 a  @2 b  @3 c  @4 d  @5 e"};
+  tooLong.blocks[0].resize(26);
+  tooLong.blocks[0].push_back("line 27");
+  outside.blocks[1] = {"Which one?",     "",        " @x 1  this", " @2  that", " @3  more",
+                       " @4  even more", " @5  all"};
+  underPicture.blocks[4] = {
+      "Lights.",      "Which vessel",
+      "is at anchor", "at night?",
+      "(Rule 30)",    "        @1                  @2                  @3                  @4"};
+  const fs::path dir = ColregDir({low, tooLong, outside, underPicture});
+  Lines lines = beforeDollar.File();
+  lines[beforeDollar.Opener(3) - 1] = "the end of it$";
+  WriteFile(dir / "MP/MPPSS-7.pas", Cp866(lines));
+
+  ExpectFindings(
+      dir, 0,
+      {At(3, low.Opener(1) + 18) + "warning: question 1: only 17 lines fit above the answer row",
+       At(4, tooLong.Opener(1) + 27) + "warning: question 1: only 26 lines of a question are read",
+       At(5, outside.Opener(2) + 3) + "warning: question 2: option 1: the answer box covers",
+       At(6, underPicture.Opener(5) + 5) + "warning: question 5: the picture is drawn over line 5",
+       At(7, beforeDollar.Opener(3)) +
+           "warning: question 2: the text in front of the \"$\" is not shown"});
 }
 
 }  // namespace

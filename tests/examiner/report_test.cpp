@@ -2,6 +2,7 @@
 // leave out, the selection, and the page as a browser shows it.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 
@@ -262,6 +263,44 @@ TEST(ReportPage, FlagsTheVariantInTheUsersLanguage) {
     EXPECT_EQ(page.find("src=\"http"), std::string::npos);
     EXPECT_EQ(page.find("href="), std::string::npos);
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::string DecodeBase64(const std::string& text) {
+  std::string out;
+  int bits = 0, value = 0;
+  for (char c : text) {
+    const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const char* at = std::strchr(digits, c);
+    if (c == '=' || at == nullptr || c == '\0') break;
+    value = (value << 6) | static_cast<int>(at - digits);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out += static_cast<char>((value >> bits) & 0xFF);
+    }
+  }
+  return out;
+}
+
+TEST(ReportPage, WithTheDataFolderShowsTheFlaggedVariantAsPreviewDrawsIt) {
+  const fs::path work = exam_test::MakeWorkDir("colreg");
+  WriteFile(work / "results.csv", HistoryHeaderLine() + FailedVariantTickets(0, 19));
+  const auto preview = RunExaminer({"preview", ".", "pictures"}, work);
+  ASSERT_LE(preview.exitCode, 1) << preview.standardError;
+  const auto r = RunExaminer({"report", "--preview", ".", "-o", "page.html", "results.csv"}, work);
+  ASSERT_EQ(r.exitCode, 0) << r.standardError;
+  const std::string page = ReadFile(work / "page.html");
+  const std::string prefix = "src=\"data:image/png;base64,";
+  const size_t at = page.find(prefix);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(page.find(prefix, at + 1), std::string::npos);  // the one flagged variant only
+  const size_t start = at + prefix.size();
+  const std::string png = DecodeBase64(page.substr(start, page.find('"', start) - start));
+  EXPECT_EQ(png, ReadFile(work / "pictures/en/q05-v03.png"));
 }
 
 }  // namespace
