@@ -208,8 +208,7 @@ void SurveySet(QuestionSet set, SetSurvey& survey, Findings& findings) {
       }
       const Block& block = f.blocks[q - 1];
       CheckBlockText(f, block, report, findings, q);
-      if (opened && q >= kFirstPictureQuestion)
-        CheckTextAgainstPicture(block, q, v, full, report);
+      if (opened && q >= kFirstPictureQuestion) CheckTextAgainstPicture(block, q, v, full, report);
     }
   }
   if (opened) CloseColregSet();
