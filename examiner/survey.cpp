@@ -28,7 +28,7 @@ bool SurveyWorkingDirectory(Survey& survey) {
   return true;
 }
 
-void CheckAnswerKey(const DataFile& key, int questions, std::vector<SetSurvey*> sets,
+void CheckAnswerKey(const DataFile& key, int questions, const std::vector<SetSurvey*>& sets,
                     Findings& findings) {
   const auto path = FindDataFile(key.dosName);
   if (!path) return;
