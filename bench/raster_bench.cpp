@@ -1,9 +1,13 @@
-// Speed of the drawing operations the screens lean on: a full-screen flood fill (the title
-// screen's fills), clearing a page, outlines, and a line of text in each font.
+// Speed of the drawing operations the screens lean on: flood fills large, small and bounded by
+// many walls, pattern fills, clearing a page, outlines and arcs, and a line of text in each
+// font. BM_PageMemset is the yardstick the report divides every result by.
 #include <benchmark/benchmark.h>
+
+#include <cstring>
 
 #include "platform/cp866.h"
 #include "platform/graph.h"
+#include "platform/surface.h"
 
 namespace {
 
@@ -18,6 +22,17 @@ void ResetSurface() {
   SetTextStyle(kDefaultFont, kHorizDir, 0);
 }
 
+// What writing every pixel of a page costs at the least.
+void BM_PageMemset(benchmark::State& state) {
+  static PagePixels page;
+  uint8_t value = 0;
+  for (auto _ : state) {
+    std::memset(page, ++value, sizeof page);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PageMemset);
+
 void BM_FloodFillFullScreen(benchmark::State& state) {
   ResetSurface();
   int color = 1;
@@ -28,6 +43,62 @@ void BM_FloodFillFullScreen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FloodFillFullScreen)->Arg(kSolidFill)->Arg(kInterleaveFill);
+
+// The inside of an 8 x 8 box: in a full-screen viewport (0) and in a viewport of just those
+// pixels (1). The cost should follow the pixels filled, not the viewport.
+void BM_FloodFillSmall(benchmark::State& state) {
+  ResetSurface();
+  const bool ownViewport = state.range(0) != 0;
+  if (ownViewport) {
+    SetViewPort(100, 100, 107, 107, true);
+  } else {
+    Rectangle(99, 99, 108, 108);
+  }
+  const int seed = ownViewport ? 3 : 103;
+  int color = 1;
+  for (auto _ : state) {
+    SetFillStyle(kSolidFill, color);
+    FloodFill(seed, seed, 15);
+    color = color % 14 + 1;
+  }
+}
+BENCHMARK(BM_FloodFillSmall)->Arg(0)->Arg(1);
+
+// 200 walls across the screen, open alternately at the bottom and at the top: one winding
+// region of short spans, two pixels wide.
+void BM_FloodFillWalls(benchmark::State& state) {
+  ResetSurface();
+  for (int i = 0; i < 200; ++i) {
+    const int x = 2 + 3 * i;
+    if (i % 2 == 0) {
+      Line(x, 0, x, 339);
+    } else {
+      Line(x, 10, x, 349);
+    }
+  }
+  int color = 1;
+  for (auto _ : state) {
+    SetFillStyle(kSolidFill, color);
+    FloodFill(0, 175, 15);
+    color = color % 14 + 1;
+  }
+}
+BENCHMARK(BM_FloodFillWalls);
+
+// A full-screen bar in each pattern the programs use; solid is the comparison.
+void BM_PatternBar(benchmark::State& state) {
+  ResetSurface();
+  SetFillStyle(static_cast<int>(state.range(0)), 14);
+  for (auto _ : state) {
+    Bar(0, 0, 639, 349);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PatternBar)
+    ->Arg(kSolidFill)
+    ->Arg(kXHatchFill)
+    ->Arg(kInterleaveFill)
+    ->Arg(kCloseDotFill);
 
 void BM_ClearDevice(benchmark::State& state) {
   ResetSurface();

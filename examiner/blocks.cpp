@@ -31,6 +31,11 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace
 
+int LastTextLine(std::string_view text) {
+  const std::size_t last = text.find_last_not_of("\r\n\x1A");
+  return last == std::string_view::npos ? 1 : Lines(text).LineOf(last);
+}
+
 std::string_view VisiblePart(std::string_view line) {
   const std::size_t end = line.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string_view() : line.substr(0, end + 1);

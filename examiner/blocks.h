@@ -27,6 +27,9 @@ struct Block {
 // colreg_test).
 std::vector<Block> ReadBlocks(std::string_view cp866, int lineLimit);
 
+// The number of the last line that holds anything but line ends (1 for an empty text).
+int LastTextLine(std::string_view text);
+
 // The line's characters without the blanks at its end: what can be seen of it.
 std::string_view VisiblePart(std::string_view line);
 

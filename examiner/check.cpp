@@ -38,29 +38,20 @@ constexpr Usage kUsage{
 }  // namespace
 
 int RunCheck(std::span<const std::string> words) {
-  const auto line = ParseCommandLine(kUsage, words, {}, 0, 1);
-  if (!line) return kExitTrouble;
-  if (line->help) {
-    PrintHelp(kUsage);
-    return kExitClean;
-  }
+  int exitCode = kExitClean;
+  const auto line = ParseCommandLine(kUsage, words, {}, 0, 1, exitCode);
+  if (!line) return exitCode;
   const std::string dir = line->positional.empty() ? "." : line->positional[0];
   std::string reason;
   if (!EnterDataDirectory(dir, reason)) return Trouble(reason);
-  if (!OpenQuestionScreens())
-    return Trouble(Say("cannot draw in memory", "не удаётся рисовать в памяти"));
   Survey survey;
-  if (!SurveyWorkingDirectory(survey))
-    return Trouble(Fill("{1}: no VP/ (inland_exam) or MP/ (colreg_test) folder",
-                        "{1}: нет каталога VP/ (inland_exam) или MP/ (colreg_test)", {dir}));
-  for (const Finding& f : survey.findings.Sorted())
-    std::fprintf(stderr, "%s\n", FormatFinding(f).c_str());
+  if (!SurveyAndTell(dir, survey, exitCode)) return exitCode;
   const int errors = survey.findings.Count(Severity::kError);
   const int warnings = survey.findings.Count(Severity::kWarning);
   std::printf("%s\n", Fill("{1}: {2} errors, {3} warnings", "{1}: ошибок {2}, предупреждений {3}",
                            {dir, std::to_string(errors), std::to_string(warnings)})
                           .c_str());
-  return errors > 0 ? kExitErrorsFound : kExitClean;
+  return exitCode;
 }
 
 }  // namespace examiner

@@ -1,7 +1,6 @@
 // The checks of colreg_test's data: MP/answers1.pas and the two sets of question files,
 // MP/MPPSS-1.pas ... (English) and MP/MPPSS_1.pas ... (Russian).
 #include <cstring>
-#include <filesystem>
 #include <optional>
 
 #include "examiner/blocks.h"
@@ -10,8 +9,6 @@
 #include "examiner/messages.h"
 #include "examiner/question_screens.h"
 #include "examiner/survey.h"
-#include "examiner/text_conversion.h"
-#include "platform/files.h"
 #include "platform/text_encoding.h"
 
 namespace examiner {
@@ -25,17 +22,6 @@ constexpr int kLinesInArea = 17;  // above the answer row
 constexpr int kMaxMarkers = 9;
 constexpr int kBoxCells = 3;  // the answer box covers the cells right after its marker
 constexpr LineLimits kLimits{99, 77, 79, true};
-
-std::string Number(int n) { return std::to_string(n); }
-
-std::string ShownPath(std::string_view dosName) {
-  return std::filesystem::path(platform::ResolveDataPath(dosName)).generic_string();
-}
-
-int LastTextLine(std::string_view text) {
-  const std::size_t last = text.find_last_not_of("\r\n\x1A");
-  return last == std::string_view::npos ? 1 : LineOfOffset(text, last);
-}
 
 struct QuestionFile {
   std::string path;
@@ -78,7 +64,7 @@ void CheckBlockText(const QuestionFile& f, const Block& block, Reporter& report,
                           "it are cut off or hidden",
                           "над строкой ответов помещается только {1} строк: эта строка и "
                           "следующие обрезаны или не видны",
-                          {Number(kLinesInArea)}));
+                          {std::to_string(kLinesInArea)}));
     }
     const std::string_view kept = std::string_view(line.text).substr(
         0, std::min<std::size_t>(line.text.size(), kLimits.kept));
@@ -90,7 +76,7 @@ void CheckBlockText(const QuestionFile& f, const Block& block, Reporter& report,
                      Fill("more than {1} answer markers \"@\": from the tenth on they are no "
                           "options",
                           "больше {1} меток ответа \"@\": начиная с десятой они не дают ответа",
-                          {Number(kMaxMarkers)}));
+                          {std::to_string(kMaxMarkers)}));
       if (markers > kMaxMarkers) continue;
       const std::string_view boxed = kept.substr(c + 1, kBoxCells);
       const std::size_t at = boxed.find_first_not_of(' ');
@@ -100,7 +86,7 @@ void CheckBlockText(const QuestionFile& f, const Block& block, Reporter& report,
                           "\"@\", but its number {1} is not there",
                           "ответ {1}: рамка ответа закрывает три знака после его \"@\", но "
                           "номера {1} там нет",
-                          {Number(markers)}));
+                          {std::to_string(markers)}));
     }
   }
   if (markers == 0)
@@ -121,7 +107,7 @@ void CheckBlockText(const QuestionFile& f, const Block& block, Reporter& report,
                         "are not shown",
                         "читаются только {1} строк вопроса: эта строка и следующие не "
                         "показываются",
-                        {Number(kBlockLines)}));
+                        {std::to_string(kBlockLines)}));
 }
 
 using Page = platform::PagePixels;
@@ -150,11 +136,11 @@ void CheckTextAgainstPicture(const Block& block, int q, int variant, const Page&
       for (int x = 0; x < platform::kScreenWidth; ++x)
         if (text[y][x] != cleared[y][x] && full[y][x] != text[y][x]) ++covered;
     if (covered > 0)
-      report.Warning(
-          line.fileLine,
-          Fill("the picture is drawn over line {1} of the text; keep the text of this "
-               "question shorter",
-               "рисунок закрывает строку {1} текста; сократите текст этого вопроса", {Number(n)}));
+      report.Warning(line.fileLine,
+                     Fill("the picture is drawn over line {1} of the text; keep the text of this "
+                          "question shorter",
+                          "рисунок закрывает строку {1} текста; сократите текст этого вопроса",
+                          {std::to_string(n)}));
   }
 }
 
@@ -165,7 +151,7 @@ void SurveySet(QuestionSet set, SetSurvey& survey, Findings& findings) {
     const auto path = FindDataFile(file.dosName);
     if (!path) {
       findings
-          .Error(ShownPath(file.dosName), 0,
+          .Error(DataPath(file.dosName), 0,
                  std::string(Say("missing file: the question set does not open without it",
                                  "нет файла: без него набор вопросов не открывается")))
           .sets = SetBit(set);
@@ -198,12 +184,13 @@ void SurveySet(QuestionSet set, SetSurvey& survey, Findings& findings) {
       }
       Reporter report(findings, f.path, set, q, v);
       if (q > static_cast<int>(f.blocks.size())) {
-        report.Error(f.lastLine,
-                     Fill("missing: the file has {1} questions (\"$\" blocks), {2} are needed; "
-                          "the program shows no text and offers one box",
-                          "нет вопроса: в файле {1} вопросов (блоков \"$\"), нужно {2}; "
-                          "программа не покажет текста и даст одну рамку",
-                          {Number(static_cast<int>(f.blocks.size())), Number(kQuestions)}));
+        report.Error(
+            f.lastLine,
+            Fill("missing: the file has {1} questions (\"$\" blocks), {2} are needed; "
+                 "the program shows no text and offers one box",
+                 "нет вопроса: в файле {1} вопросов (блоков \"$\"), нужно {2}; "
+                 "программа не покажет текста и даст одну рамку",
+                 {std::to_string(static_cast<int>(f.blocks.size())), std::to_string(kQuestions)}));
         continue;
       }
       const Block& block = f.blocks[q - 1];
@@ -223,7 +210,7 @@ void SurveyColreg(Survey& survey) {
       SetBit(QuestionSet::kColregEnglish) | SetBit(QuestionSet::kColregRussian);
   if (!FindDataFile(key.dosName)) {
     findings
-        .Error(ShownPath(key.dosName), 0,
+        .Error(DataPath(key.dosName), 0,
                std::string(Say("missing file: colreg_test does not start without it",
                                "нет файла: без него colreg_test не запускается")))
         .sets = bothSets;
@@ -246,7 +233,7 @@ void SurveyColreg(Survey& survey) {
     if (s.set != QuestionSet::kInland) sets.push_back(&s);
   if (sets.empty()) {
     findings
-        .Error(ShownPath("MP"), 0,
+        .Error(DataPath("MP"), 0,
                std::string(Say("no question files: MPPSS-1.pas ... MPPSS-10.pas (English) or "
                                "MPPSS_1.pas ... MPPSS_10.pas (Russian)",
                                "нет файлов вопросов: MPPSS-1.pas ... MPPSS-10.pas "

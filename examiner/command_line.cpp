@@ -59,8 +59,11 @@ int Trouble(std::string_view message) {
 
 std::optional<CommandLine> ParseCommandLine(const Usage& usage, std::span<const std::string> words,
                                             std::span<const OptionSpec> options,
-                                            std::size_t minPositional, std::size_t maxPositional) {
+                                            std::size_t minPositional, std::size_t maxPositional,
+                                            int& exitCode) {
+  exitCode = kExitTrouble;
   CommandLine line;
+  bool help = false;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
@@ -73,7 +76,7 @@ std::optional<CommandLine> ParseCommandLine(const Usage& usage, std::span<const 
       continue;
     }
     if (word == "--help" || word == "-h") {
-      line.help = true;
+      help = true;
       continue;
     }
     const OptionSpec* spec = nullptr;
@@ -105,7 +108,11 @@ std::optional<CommandLine> ParseCommandLine(const Usage& usage, std::span<const 
     }
     line.options.emplace_back(std::string(spec->name), value);
   }
-  if (line.help) return line;
+  if (help) {
+    PrintHelp(usage);
+    exitCode = kExitClean;
+    return std::nullopt;
+  }
   if (line.positional.size() < minPositional) {
     UsageError(usage, Say("too few arguments", "недостаточно аргументов"));
     return std::nullopt;

@@ -33,20 +33,20 @@ struct OptionSpec {
 struct CommandLine {
   std::vector<std::string> positional;
   std::vector<std::pair<std::string, std::string>> options;  // name, value ("" for a flag)
-  bool help = false;
 
   bool Has(std::string_view name) const;
   // The last value given for the option; an empty optional when it was not given.
   std::optional<std::string> Value(std::string_view name) const;
 };
 
-// The words after the subcommand's name. A mistake (an unknown option, a value missing, too few
-// or too many other words) is told on standard error with the usage line; the result is then
-// empty and the subcommand ends with kExitTrouble. "--help" or "-h" anywhere asks for the help,
-// which the caller prints (PrintHelp).
+// The words after the subcommand's name, or nothing when the subcommand ends here with
+// `exitCode`: after "--help" or "-h" anywhere (the help printed, kExitClean), or after a mistake
+// (an unknown option, a value missing, too few or too many other words; told on standard error
+// with the usage line, kExitTrouble).
 std::optional<CommandLine> ParseCommandLine(const Usage& usage, std::span<const std::string> words,
                                             std::span<const OptionSpec> options,
-                                            std::size_t minPositional, std::size_t maxPositional);
+                                            std::size_t minPositional, std::size_t maxPositional,
+                                            int& exitCode);
 
 void PrintHelp(const Usage& usage);
 // "examiner <synopsis>: <message>" and the usage line, on standard error; returns kExitTrouble.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,11 +40,23 @@ std::vector<DataFile> AllDataFiles();
 // "<dir>/VP/VVP-3" (just "VP/VVP-3" when dir is "."). Returns false, with the reason, when it
 // is not a folder that can be entered.
 bool EnterDataDirectory(const std::string& dir, std::string& reason);
+// "[DIR] OUTDIR", the words of `export` and `preview` (min 1, max 2 positional): OUTDIR made
+// absolute first, as it is named from where the tool was started, then DIR (default ".")
+// entered. Nothing, with the exit code, when the subcommand ends here.
+struct DirAndOutput {
+  std::string dir;
+  std::filesystem::path outDir;
+};
+std::optional<DirAndOutput> EnterDirWithOutput(const struct Usage& usage,
+                                               std::span<const std::string> words, int& exitCode);
+
 // The name of a file of the working directory (relative, '/' separated) for messages.
 std::string DisplayName(const std::string& relativePath);
 
 // The relative path of the file the program would open, or empty when there is none.
 std::optional<std::string> FindDataFile(std::string_view dosName);
+// The relative path the program opens for the name, whether or not the file is there.
+std::string DataPath(std::string_view dosName);
 
 // The file opened for reading as the program opens it; nullptr when it cannot be.
 std::FILE* OpenAsProgramsDo(std::string_view dosName);

@@ -41,17 +41,10 @@ bool WriteFile(const fs::path& path, const std::string& bytes, std::string& reas
 }  // namespace
 
 int RunExport(std::span<const std::string> words) {
-  const auto line = ParseCommandLine(kUsage, words, {}, 1, 2);
-  if (!line) return kExitTrouble;
-  if (line->help) {
-    PrintHelp(kUsage);
-    return kExitClean;
-  }
-  const std::string dir = line->positional.size() == 2 ? line->positional[0] : ".";
-  std::error_code error;
-  const fs::path outDir = fs::absolute(line->positional.back(), error);
+  int exitCode = kExitClean;
+  const auto args = EnterDirWithOutput(kUsage, words, exitCode);
+  if (!args) return exitCode;
   std::string reason;
-  if (error || !EnterDataDirectory(dir, reason)) return Trouble(error ? error.message() : reason);
 
   int exported = 0;
   for (const DataFile& file : AllDataFiles()) {
@@ -68,16 +61,16 @@ int RunExport(std::span<const std::string> words) {
                                    "даст всем строкам CR LF"))
                        .c_str());
     }
-    const fs::path target = outDir / *path;
+    const fs::path target = args->outDir / *path;
     if (!WriteFile(target, text.utf8, reason))
       return Trouble(target.generic_string() + ": " + reason);
     ++exported;
   }
   if (exported == 0)
     return Trouble(Fill("{1}: no data files (VP/ or MP/ folder)",
-                        "{1}: нет файлов данных (каталога VP/ или MP/)", {dir}));
+                        "{1}: нет файлов данных (каталога VP/ или MP/)", {args->dir}));
   std::printf("%s\n", Fill("{1} files written to {2}", "записано файлов: {1}, в {2}",
-                           {std::to_string(exported), outDir.generic_string()})
+                           {std::to_string(exported), args->outDir.generic_string()})
                           .c_str());
   return kExitClean;
 }

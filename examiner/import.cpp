@@ -104,12 +104,9 @@ bool SameContent(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 int RunImport(std::span<const std::string> words) {
-  const auto line = ParseCommandLine(kUsage, words, {}, 1, 2);
-  if (!line) return kExitTrouble;
-  if (line->help) {
-    PrintHelp(kUsage);
-    return kExitClean;
-  }
+  int exitCode = kExitClean;
+  const auto line = ParseCommandLine(kUsage, words, {}, 1, 2, exitCode);
+  if (!line) return exitCode;
   const std::string srcDir = line->positional[0];
   const std::string dir = line->positional.size() == 2 ? line->positional[1] : ".";
   std::error_code error;

@@ -2,34 +2,12 @@
 
 #include <cstdio>
 
+#include "examiner/html_text.h"
 #include "examiner/messages.h"
 
 namespace examiner {
 
 namespace {
-
-std::string Escaped(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
 
 std::string_view SetTitle(QuestionSet set) {
   switch (set) {
@@ -48,7 +26,7 @@ std::string MessageList(const std::vector<const Finding*>& findings) {
   std::string out = "<ul>";
   for (const Finding* f : findings)
     out += std::string("<li class=\"") + (f->severity == Severity::kError ? "error" : "warning") +
-           "\">" + Escaped(FormatFinding(*f)) + "</li>";
+           "\">" + HtmlEscaped(FormatFinding(*f)) + "</li>";
   return out + "</ul>";
 }
 
@@ -82,11 +60,12 @@ std::string IndexPage(const std::string& dirShown, const Survey& survey) {
   const auto sorted = survey.findings.Sorted();
   std::string page = "<!DOCTYPE html>\n<html lang=\"" + std::string(Say("en", "ru")) +
                      "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                     Escaped(Fill("Questions of {1}", "Вопросы в {1}", {dirShown})) +
+                     HtmlEscaped(Fill("Questions of {1}", "Вопросы в {1}", {dirShown})) +
                      "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
-  page += "<h1>" + Escaped(Fill("Questions of {1}", "Вопросы в {1}", {dirShown})) + "</h1>\n";
-  page += "<p>" +
-          Escaped(Fill("Each picture shows the question as the candidate sees it in a test, with "
+  page += "<h1>" + HtmlEscaped(Fill("Questions of {1}", "Вопросы в {1}", {dirShown})) + "</h1>\n";
+  page +=
+      "<p>" +
+      HtmlEscaped(Fill("Each picture shows the question as the candidate sees it in a test, with "
                        "the answer box on the keyed option; a click opens it at full size. "
                        "{1} errors, {2} warnings.",
                        "Каждый рисунок показывает вопрос так, как его видит экзаменуемый на "
@@ -94,7 +73,7 @@ std::string IndexPage(const std::string& dirShown, const Survey& survey) {
                        "Ошибок: {1}, предупреждений: {2}.",
                        {std::to_string(survey.findings.Count(Severity::kError)),
                         std::to_string(survey.findings.Count(Severity::kWarning))})) +
-          "</p>\n";
+      "</p>\n";
 
   // What concerns no single picture: missing files, encodings, the key as a whole.
   std::vector<const Finding*> general;
@@ -108,13 +87,14 @@ std::string IndexPage(const std::string& dirShown, const Survey& survey) {
     page += "<h2>" + std::string(Say("Files", "Файлы")) + "</h2>\n" + MessageList(general) + "\n";
 
   for (const SetSurvey& s : survey.sets) {
-    page += "<h2>" + Escaped(SetTitle(s.set)) + "</h2>\n<table>\n<tr><th></th>";
+    page += "<h2>" + HtmlEscaped(SetTitle(s.set)) + "</h2>\n<table>\n<tr><th></th>";
     for (int v = 1; v <= 10; ++v)
-      page += "<th>" + Escaped(Fill("variant {1}", "вариант {1}", {std::to_string(v)})) + "</th>";
+      page +=
+          "<th>" + HtmlEscaped(Fill("variant {1}", "вариант {1}", {std::to_string(v)})) + "</th>";
     page += "</tr>\n";
     for (int q = 1; q <= s.questions; ++q) {
-      page +=
-          "<tr><th>" + Escaped(Fill("question {1}", "вопрос {1}", {std::to_string(q)})) + "</th>";
+      page += "<tr><th>" + HtmlEscaped(Fill("question {1}", "вопрос {1}", {std::to_string(q)})) +
+              "</th>";
       for (int v = 1; v <= 10; ++v) {
         const QuestionCell& cell = s.cells[q][v];
         std::vector<const Finding*> here;
@@ -130,19 +110,15 @@ std::string IndexPage(const std::string& dirShown, const Survey& survey) {
         page += std::string("<td") + mark + ">";
         if (cell.drawn) {
           const std::string picture = PicturePath(s.set, q, v);
-          page.append("<a href=\"")
-              .append(picture)
-              .append("\"><img src=\"")
-              .append(picture)
-              .append("\" alt=\"")
-              .append(Escaped(Fill("question {1}, variant {2}", "вопрос {1}, вариант {2}",
-                                   {std::to_string(q), std::to_string(v)})))
-              .append("\"></a>");
+          page += "<a href=\"" + picture + "\"><img src=\"" + picture + "\" alt=\"" +
+                  HtmlEscaped(Fill("question {1}, variant {2}", "вопрос {1}, вариант {2}",
+                                   {std::to_string(q), std::to_string(v)})) +
+                  "\"></a>";
         }
         const std::string key = cell.key == 0 ? std::string("-") : std::string(1, cell.key);
         page += "<div class=\"key\">" +
-                Escaped(Fill("key {1} \u00B7 {2} options", "ключ {1} \u00B7 ответов {2}",
-                             {key, std::to_string(cell.options)})) +
+                HtmlEscaped(Fill("key {1} \u00B7 {2} options", "ключ {1} \u00B7 ответов {2}",
+                                 {key, std::to_string(cell.options)})) +
                 "</div>" + MessageList(here) + "</td>";
       }
       page += "</tr>\n";

@@ -1,5 +1,4 @@
 // The checks of inland_exam's data: VP/answers and the ten variant files VP/VVP-1 ... VVP-10.
-#include <filesystem>
 #include <optional>
 
 #include "examiner/blocks.h"
@@ -8,8 +7,6 @@
 #include "examiner/messages.h"
 #include "examiner/question_screens.h"
 #include "examiner/survey.h"
-#include "examiner/text_conversion.h"
-#include "platform/files.h"
 #include "platform/text_encoding.h"
 
 namespace examiner {
@@ -24,17 +21,6 @@ constexpr LineLimits kLimits{100, 77, 79, false};
 // The answer box covers columns 7 to 10 of an option's first line; the number stands whole
 // inside it in column 8 or 9.
 constexpr std::size_t kNumberColumns[] = {7, 8};  // 0-based
-
-std::string Number(int n) { return std::to_string(n); }
-
-std::string ShownPath(std::string_view dosName) {
-  return std::filesystem::path(platform::ResolveDataPath(dosName)).generic_string();
-}
-
-int LastTextLine(std::string_view text) {
-  const std::size_t last = text.find_last_not_of("\r\n\x1A");
-  return last == std::string_view::npos ? 1 : LineOfOffset(text, last);
-}
 
 struct VariantFile {
   std::string path;
@@ -62,7 +48,7 @@ void CheckBlockText(const VariantFile& f, int variant, int q, Findings& findings
     warn(block.firstUnreadTextLine,
          Fill("only {1} lines of a question are shown: this line and those after it are not",
               "показываются только {1} строк вопроса: эта строка и следующие - нет",
-              {Number(kBlockLines)}));
+              {std::to_string(kBlockLines)}));
 }
 
 void CheckOptions(const VariantFile& f, int variant, int q, int offered, Findings& findings) {
@@ -77,7 +63,7 @@ void CheckOptions(const VariantFile& f, int variant, int q, int offered, Finding
                                  "block, two lines each",
                                  "у вопроса нет вариантов ответа: они начинаются со строки {1} "
                                  "блока, по две строки на ответ",
-                                 {Number(kFirstOptionLine)}));
+                                 {std::to_string(kFirstOptionLine)}));
     e.sets = SetBit(QuestionSet::kInland), e.question = q, e.variant = variant;
     return;
   }
@@ -96,7 +82,7 @@ void CheckOptions(const VariantFile& f, int variant, int q, int offered, Finding
                                  "block, where the answer box is drawn",
                                  "ответ {1}: его номера {1} нет в 8-й позиции строки {2} блока, "
                                  "где рисуется рамка ответа",
-                                 {Number(i), Number(static_cast<int>(j) + 1)}));
+                                 {std::to_string(i), std::to_string(static_cast<int>(j) + 1)}));
     w.sets = SetBit(QuestionSet::kInland), w.question = q, w.variant = variant;
   }
 }
@@ -113,7 +99,7 @@ void SurveyInland(Survey& survey) {
     const auto path = FindDataFile(file.dosName);
     if (!path) {
       findings
-          .Error(ShownPath(file.dosName), 0,
+          .Error(DataPath(file.dosName), 0,
                  std::string(Say("missing file: inland_exam does not start without it",
                                  "нет файла: без него inland_exam не запускается")))
           .sets = SetBit(QuestionSet::kInland);
@@ -147,7 +133,8 @@ void SurveyInland(Survey& survey) {
                      "program shows an empty screen with five answer boxes",
                      "нет вопроса: в файле {1} вопросов (блоков \"$\"), нужно {2}; программа "
                      "покажет пустой экран с пятью рамками ответов",
-                     {Number(static_cast<int>(f.blocks.size())), Number(kTextQuestions)}));
+                     {std::to_string(static_cast<int>(f.blocks.size())),
+                      std::to_string(kTextQuestions)}));
         e.sets = SetBit(QuestionSet::kInland), e.question = q, e.variant = v;
         continue;
       }

@@ -65,26 +65,14 @@ bool DrawSet(const SetSurvey& s, const fs::path& outDir, int& pictures, std::str
 }  // namespace
 
 int RunPreview(std::span<const std::string> words) {
-  const auto line = ParseCommandLine(kUsage, words, {}, 1, 2);
-  if (!line) return kExitTrouble;
-  if (line->help) {
-    PrintHelp(kUsage);
-    return kExitClean;
-  }
-  const std::string dir = line->positional.size() == 2 ? line->positional[0] : ".";
-  std::error_code error;
-  const fs::path outDir = fs::absolute(line->positional.back(), error);
-  std::string reason;
-  if (error || !EnterDataDirectory(dir, reason)) return Trouble(error ? error.message() : reason);
-  if (!OpenQuestionScreens())
-    return Trouble(Say("cannot draw in memory", "не удаётся рисовать в памяти"));
+  int exitCode = kExitClean;
+  const auto args = EnterDirWithOutput(kUsage, words, exitCode);
+  if (!args) return exitCode;
   Survey survey;
-  if (!SurveyWorkingDirectory(survey))
-    return Trouble(Fill("{1}: no VP/ (inland_exam) or MP/ (colreg_test) folder",
-                        "{1}: нет каталога VP/ (inland_exam) или MP/ (colreg_test)", {dir}));
-  for (const Finding& f : survey.findings.Sorted())
-    std::fprintf(stderr, "%s\n", FormatFinding(f).c_str());
+  if (!SurveyAndTell(args->dir, survey, exitCode)) return exitCode;
 
+  const fs::path& outDir = args->outDir;
+  std::error_code error;
   fs::create_directories(outDir, error);
   int pictures = 0;
   std::string failed;
@@ -92,7 +80,7 @@ int RunPreview(std::span<const std::string> words) {
     if (!DrawSet(s, outDir, pictures, failed))
       return Trouble(Fill("{1}: cannot write", "{1}: не удаётся записать", {failed}));
   const fs::path index = outDir / "index.html";
-  std::ofstream(index, std::ios::binary) << IndexPage(dir, survey);
+  std::ofstream(index, std::ios::binary) << IndexPage(args->dir, survey);
   if (!fs::exists(index, error))
     return Trouble(Fill("{1}: cannot write", "{1}: не удаётся записать", {index.string()}));
 
@@ -102,7 +90,7 @@ int RunPreview(std::span<const std::string> words) {
                             std::to_string(survey.findings.Count(Severity::kError)),
                             std::to_string(survey.findings.Count(Severity::kWarning))})
                           .c_str());
-  return survey.findings.Count(Severity::kError) > 0 ? kExitErrorsFound : kExitClean;
+  return exitCode;
 }
 
 }  // namespace examiner

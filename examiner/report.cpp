@@ -96,12 +96,9 @@ bool WriteOutput(const std::string& path, const std::string& text) {
 }  // namespace
 
 int RunReport(std::span<const std::string> words) {
-  const auto line = ParseCommandLine(kUsage, words, kOptions, 1, static_cast<size_t>(-1));
-  if (!line) return kExitTrouble;
-  if (line->help) {
-    PrintHelp(kUsage);
-    return kExitClean;
-  }
+  int exitCode = kExitClean;
+  const auto line = ParseCommandLine(kUsage, words, kOptions, 1, static_cast<size_t>(-1), exitCode);
+  if (!line) return exitCode;
   ReportSelection selection;
   selection.from = line->Value("from").value_or("");
   selection.to = line->Value("to").value_or("");

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <set>
 
+#include "examiner/html_text.h"
 #include "examiner/messages.h"
 #include "examiner/report_output.h"
 
@@ -13,28 +14,7 @@ namespace examiner {
 
 namespace {
 
-std::string Escape(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
+std::string Escape(std::string_view text) { return HtmlEscaped(text); }
 
 std::string Percent(double share) {
   char text[16];

@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "common/answer_key.h"
+#include "examiner/command_line.h"
 #include "examiner/file_checks.h"
 #include "examiner/messages.h"
+#include "examiner/question_screens.h"
 #include "examiner/text_conversion.h"
 #include "platform/text_encoding.h"
 
@@ -28,7 +30,24 @@ bool SurveyWorkingDirectory(Survey& survey) {
   return true;
 }
 
-void CheckAnswerKey(const DataFile& key, int questions, const std::vector<SetSurvey*>& sets,
+bool SurveyAndTell(const std::string& dir, Survey& survey, int& exitCode) {
+  exitCode = kExitTrouble;
+  if (!OpenQuestionScreens()) {
+    Trouble(Say("cannot draw in memory", "не удаётся рисовать в памяти"));
+    return false;
+  }
+  if (!SurveyWorkingDirectory(survey)) {
+    Trouble(Fill("{1}: no VP/ (inland_exam) or MP/ (colreg_test) folder",
+                 "{1}: нет каталога VP/ (inland_exam) или MP/ (colreg_test)", {dir}));
+    return false;
+  }
+  for (const Finding& f : survey.findings.Sorted())
+    std::fprintf(stderr, "%s\n", FormatFinding(f).c_str());
+  exitCode = survey.findings.Count(Severity::kError) > 0 ? kExitErrorsFound : kExitClean;
+  return true;
+}
+
+void CheckAnswerKey(const DataFile& key, int questions, std::vector<SetSurvey*> sets,
                     Findings& findings) {
   const auto path = FindDataFile(key.dosName);
   if (!path) return;

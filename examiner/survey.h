@@ -32,6 +32,11 @@ struct Survey {
 // neither program's folder.
 bool SurveyWorkingDirectory(Survey& survey);
 
+// The survey of the working directory `dir` (entered already) as `check` and `preview` make it:
+// the question screens opened, the findings told on standard error. The exit code is that of
+// `check` (kExitErrorsFound when there are errors); false when nothing could be surveyed.
+bool SurveyAndTell(const std::string& dir, Survey& survey, int& exitCode);
+
 // The parts of the survey, one per program, and the answer key both use.
 void SurveyInland(Survey& survey);
 void SurveyColreg(Survey& survey);

@@ -17,7 +17,9 @@
 #include <string>
 
 #include "backends.h"
+#include "console_state.h"
 #include "cp866.h"
+#include "picture_scaler.h"
 #include "snapshot.h"
 #include "surface.h"
 #include "terminal.h"
@@ -39,15 +41,20 @@ struct ExtendedKey {
   uint8_t scan;
 };
 constexpr ExtendedKey kExtendedKeys[] = {
-    {SDLK_UP, 72},  {SDLK_DOWN, 80},   {SDLK_LEFT, 75},     {SDLK_RIGHT, 77},  {SDLK_HOME, 71},
-    {SDLK_END, 79}, {SDLK_PAGEUP, 73}, {SDLK_PAGEDOWN, 81}, {SDLK_INSERT, 82}, {SDLK_DELETE, 83},
-    {SDLK_F1, 59},  {SDLK_F2, 60},     {SDLK_F3, 61},       {SDLK_F4, 62},     {SDLK_F5, 63},
-    {SDLK_F6, 64},  {SDLK_F7, 65},     {SDLK_F8, 66},       {SDLK_F9, 67},     {SDLK_F10, 68},
+    {SDLK_UP, kScanUp},       {SDLK_DOWN, kScanDown},     {SDLK_LEFT, kScanLeft},
+    {SDLK_RIGHT, kScanRight}, {SDLK_HOME, kScanHome},     {SDLK_END, kScanEnd},
+    {SDLK_PAGEUP, kScanPgUp}, {SDLK_PAGEDOWN, kScanPgDn}, {SDLK_INSERT, kScanIns},
+    {SDLK_DELETE, kScanDel},  {SDLK_F1, ScanF(1)},        {SDLK_F2, ScanF(2)},
+    {SDLK_F3, ScanF(3)},      {SDLK_F4, ScanF(4)},        {SDLK_F5, ScanF(5)},
+    {SDLK_F6, ScanF(6)},      {SDLK_F7, ScanF(7)},        {SDLK_F8, ScanF(8)},
+    {SDLK_F9, ScanF(9)},      {SDLK_F10, ScanF(10)},
 };
 
 constexpr ExtendedKey kKeypadKeys[] = {
-    {SDLK_KP_8, 72}, {SDLK_KP_2, 80}, {SDLK_KP_4, 75}, {SDLK_KP_6, 77}, {SDLK_KP_7, 71},
-    {SDLK_KP_1, 79}, {SDLK_KP_9, 73}, {SDLK_KP_3, 81}, {SDLK_KP_0, 82}, {SDLK_KP_PERIOD, 83},
+    {SDLK_KP_8, kScanUp},       {SDLK_KP_2, kScanDown}, {SDLK_KP_4, kScanLeft},
+    {SDLK_KP_6, kScanRight},    {SDLK_KP_7, kScanHome}, {SDLK_KP_1, kScanEnd},
+    {SDLK_KP_9, kScanPgUp},     {SDLK_KP_3, kScanPgDn}, {SDLK_KP_0, kScanIns},
+    {SDLK_KP_PERIOD, kScanDel},
 };
 
 // Keys that give a control code; printable characters come through text input instead, so that
@@ -102,22 +109,8 @@ class WindowBackend final : public Backend {
     // A waiting program presents at every poll; only a changed picture costs an upload.
     if (!dirty_ && std::memcmp(frame_, shown_, sizeof frame_) == 0) return;
     std::memcpy(shown_, frame_, sizeof frame_);
+    ShowPicture(dirty_);
     dirty_ = false;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-      for (int y = 0; y < kScreenHeight; ++y) {
-        auto* line = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(pixels) +
-                                               static_cast<ptrdiff_t>(y) * pitch);
-        for (int x = 0; x < kScreenWidth; ++x)
-          line[x] = 0xFF000000u | kEgaPalette[frame_[y][x] & 15];
-      }
-      SDL_UnlockTexture(texture_);
-    }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
   }
 
   void ConsoleOutput(std::string_view cp866Text, bool newLine) override {
@@ -185,7 +178,6 @@ class WindowBackend final : public Backend {
     if (windowFailed_) return false;
     windowFailed_ = true;  // one attempt: a missing display does not appear later
     if (!DisplayNamed()) return false;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     if (InvisibleDriver()) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -205,20 +197,20 @@ class WindowBackend final : public Backend {
     std::string title(ProgramName());
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_RESIZABLE);
-    if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ != nullptr)
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                   kScreenWidth, kScreenHeight);
-    if (texture_ == nullptr) {
+    // The window's pixels straight from the display system where it gives them (X11, Windows),
+    // not a texture that a renderer (software OpenGL, on many a training-room PC) would draw
+    // over the whole window; elsewhere (Wayland) only SDL's texture can give them.
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        driver != nullptr &&
+        (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "windows") == 0))
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (window_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
       std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
-      if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
       if (window_ != nullptr) SDL_DestroyWindow(window_);
-      renderer_ = nullptr, window_ = nullptr;
+      window_ = nullptr;
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       return false;
     }
-    // The 640 x 350 page is stretched to 4:3; a window of another shape gets black bars.
-    SDL_RenderSetLogicalSize(renderer_, 640, 480);
     events_ = WindowEventWait(window_);
     SDL_StartTextInput();
     windowFailed_ = false;
@@ -226,6 +218,42 @@ class WindowBackend final : public Backend {
     lastPoll_ = SDL_GetTicks();
     QuitSdlAtExit();
     return true;
+  }
+
+  // The picture goes into the window's own pixels, drawn by the processor only where the page
+  // changed, and only those rows go to the display. Measured under a virtual display with
+  // software OpenGL, this costs a fraction of a texture drawn by the renderer, which redraws
+  // the whole window for every frame; a graphics card gains nothing from the renderer here
+  // either, since the page is drawn in memory anyway.
+  void ShowPicture(bool all) {
+    SDL_Surface* window = SDL_GetWindowSurface(window_);  // made anew after a resize
+    if (window == nullptr) return;
+    // The scaler writes 32-bit pixels; another format is converted on the way.
+    const bool direct = window->format->BytesPerPixel == 4;
+    if (!direct && (staging_ == nullptr || staging_->w != window->w || staging_->h != window->h)) {
+      SDL_FreeSurface(staging_);
+      staging_ =
+          SDL_CreateRGBSurfaceWithFormat(0, window->w, window->h, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (staging_ == nullptr) return;
+    }
+    SDL_Surface* target = direct ? window : staging_;
+    if (all || window->w != pictureWidth_ || window->h != pictureHeight_) {
+      uint32_t colors[16];
+      for (int c = 0; c < 16; ++c)
+        colors[c] = SDL_MapRGB(target->format, (kEgaPalette[c] >> 16) & 0xFF,
+                               (kEgaPalette[c] >> 8) & 0xFF, kEgaPalette[c] & 0xFF);
+      scaler_.Resize(window->w, window->h, colors, SDL_MapRGB(target->format, 0, 0, 0));
+      pictureWidth_ = window->w;
+      pictureHeight_ = window->h;
+    }
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    const PictureScaler::Rows rows =
+        scaler_.Draw(frame_, all, static_cast<uint32_t*>(target->pixels), target->pitch / 4);
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    if (rows.first > rows.last) return;
+    SDL_Rect changed{0, rows.first, window->w, rows.last - rows.first + 1};
+    if (!direct) SDL_BlitSurface(staging_, &changed, window, &changed);
+    SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
   }
 
   // After the program's own exit hooks, which may still draw or sound.
@@ -367,8 +395,10 @@ class WindowBackend final : public Backend {
 
   SDL_Window* window_ = nullptr;
   WindowEventWait events_;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  PictureScaler scaler_;
+  SDL_Surface* staging_ = nullptr;  // when the window's pixels are not 32-bit
+  int pictureWidth_ = 0;
+  int pictureHeight_ = 0;
   bool windowFailed_ = false;
   int windowedWidth_ = 0;
   int windowedHeight_ = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backends.h"
+#include "console_state.h"
 #include "cp866.h"
 #include "surface.h"
 #include "trace.h"

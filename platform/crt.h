@@ -7,11 +7,20 @@
 
 namespace platform {
 
-// Extended keys: ReadKey returns 0, then one of these scan codes.
+// Extended keys: ReadKey returns 0, then the key's PC scan code. The one table of them: the key
+// script, the terminal and the window deliver these.
+constexpr uint8_t kScanF1 = 59;  // F2 to F10 follow it: ScanF(n)
+constexpr uint8_t kScanHome = 71;
 constexpr uint8_t kScanUp = 72;
+constexpr uint8_t kScanPgUp = 73;
 constexpr uint8_t kScanLeft = 75;
 constexpr uint8_t kScanRight = 77;
+constexpr uint8_t kScanEnd = 79;
 constexpr uint8_t kScanDown = 80;
+constexpr uint8_t kScanPgDn = 81;
+constexpr uint8_t kScanIns = 82;
+constexpr uint8_t kScanDel = 83;
+constexpr uint8_t ScanF(int n) { return static_cast<uint8_t>(kScanF1 + n - 1); }
 constexpr uint8_t kKeyEnter = 13;
 constexpr uint8_t kKeyEsc = 27;
 

@@ -9,6 +9,7 @@
 
 #include "ascii_case.h"
 #include "backends.h"
+#include "console_state.h"
 #include "cp866.h"
 #include "crt.h"
 #include "file_system.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backend.h"
+#include "console_state.h"
 #include "cp866.h"
 #include "raster/ellipse.h"
 #include "raster/flood.h"
@@ -85,10 +86,15 @@ void ResetDefaults() {
 void DrawArc(int x, int y, int startAngle, int endAngle, int rx, int ry) {
   const int ox = gState.view.x1;
   const int oy = gState.view.y1;
-  raster::DrawEllipseArc(ViewCanvas(), x + ox, y + oy, rx, ry, startAngle, endAngle, ArcPen());
-  const raster::ArcPoint s = raster::PointOnEllipse(x, y, rx, ry, startAngle);
-  const raster::ArcPoint e = raster::PointOnEllipse(x, y, rx, ry, endAngle);
-  gState.arc = {x, y, s.x, s.y, e.x, e.y};
+  raster::ArcEnds ends =
+      raster::DrawEllipseArc(ViewCanvas(), x + ox, y + oy, rx, ry, startAngle, endAngle, ArcPen());
+  // The end points are whole pixels from the centre, so they move with it; a negative radius
+  // reports the mirrored points, as it always has.
+  if (rx < 0 || ry < 0) {
+    ends = {raster::PointOnEllipse(x + ox, y + oy, rx, ry, startAngle),
+            raster::PointOnEllipse(x + ox, y + oy, rx, ry, endAngle)};
+  }
+  gState.arc = {x, y, ends.start.x - ox, ends.start.y - oy, ends.end.x - ox, ends.end.y - oy};
 }
 
 }  // namespace

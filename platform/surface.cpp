@@ -19,13 +19,6 @@ PagePixels gPages[2];
 TextScreen gTextScreen;
 }  // namespace
 
-namespace raster {
-ScreenState& Screen() {
-  static ScreenState state;
-  return state;
-}
-}  // namespace raster
-
 const uint32_t kEgaPalette[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
                                   0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
                                   0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
@@ -40,6 +33,11 @@ namespace {
 void RenderGraphics(PagePixels& out) {
   const PagePixels& page = PageMemory(VisualPageNumber());
   const uint8_t background = raster::Screen().background;
+  // A window renders at every wait: the usual black background is a plain copy.
+  if (background == 0) {
+    std::memcpy(out, page, sizeof(PagePixels));
+    return;
+  }
   for (int y = 0; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x) {
       const uint8_t c = page[y][x];

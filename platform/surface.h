@@ -22,9 +22,6 @@ PagePixels& PageMemory(int page);  // page 0 or 1
 int VisualPageNumber();
 int ActivePageNumber();
 TextScreen& TextScreenMemory();
-// The switch back to text mode: the text screen comes up blank with the cursor at the top left,
-// as a mode switch leaves it (the text colour stays).
-void ResetTextScreen();
 
 // The 16 EGA colours as 0xRRGGBB.
 extern const uint32_t kEgaPalette[16];

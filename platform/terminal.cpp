@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "cp866.h"
+#include "crt.h"
 
 namespace platform {
 
@@ -73,15 +74,17 @@ void TerminalKeyDecoder::FinishSequence(uint8_t finalByte) {
   static constexpr struct {
     char finalByte;
     uint8_t scan;
-  } kLetters[] = {{'A', 72}, {'B', 80}, {'C', 77}, {'D', 75}, {'H', 71},
-                  {'F', 79}, {'P', 59}, {'Q', 60}, {'R', 61}, {'S', 62}};
+  } kLetters[] = {{'A', kScanUp},   {'B', kScanDown}, {'C', kScanRight}, {'D', kScanLeft},
+                  {'H', kScanHome}, {'F', kScanEnd},  {'P', ScanF(1)},   {'Q', ScanF(2)},
+                  {'R', ScanF(3)},  {'S', ScanF(4)}};
   // "Esc [ N ~" keys by their number N.
   static constexpr struct {
     int number;
     uint8_t scan;
-  } kNumbers[] = {{1, 71},  {2, 82},  {3, 83},  {4, 79},  {5, 73},  {6, 81},
-                  {7, 71},  {8, 79},  {11, 59}, {12, 60}, {13, 61}, {14, 62},
-                  {15, 63}, {17, 64}, {18, 65}, {19, 66}, {20, 67}, {21, 68}};
+  } kNumbers[] = {{1, kScanHome}, {2, kScanIns},  {3, kScanDel},  {4, kScanEnd},  {5, kScanPgUp},
+                  {6, kScanPgDn}, {7, kScanHome}, {8, kScanEnd},  {11, ScanF(1)}, {12, ScanF(2)},
+                  {13, ScanF(3)}, {14, ScanF(4)}, {15, ScanF(5)}, {17, ScanF(6)}, {18, ScanF(7)},
+                  {19, ScanF(8)}, {20, ScanF(9)}, {21, ScanF(10)}};
   if (finalByte == '~' && !letterO_) {
     int number = std::atoi(sequence_.c_str());
     for (const auto& k : kNumbers)

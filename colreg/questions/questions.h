@@ -27,4 +27,8 @@ extern int16_t SceneY;
 extern int16_t SceneHeading;
 extern int16_t SceneWake;
 
+// The question side's own variables (the pens, the option table of the question text, the moving
+// pictures and their test hook) back to zero, as at program start.
+void ResetQuestionState();
+
 }  // namespace colreg

@@ -69,4 +69,8 @@ void OpenHelpBand();
 
 void RunLanguageAndSettings();
 
+// Every variable of the program back to zero, as at its start: the state's and the question
+// side's (for tests that run several scenarios in one process).
+void ResetState();
+
 }  // namespace colreg

@@ -32,7 +32,7 @@ platform::TimeOfDay RunStart;
 char TensDigit;
 char UnitsDigit;
 
-void ResetState() {
+void ResetSharedState() {
   Language = 0;
   std::memset(AnswerKey, 0, sizeof AnswerKey);
   std::memset(TicketTable, 0, sizeof TicketTable);

@@ -52,7 +52,8 @@ extern platform::TimeOfDay RunStart;
 extern char TensDigit;
 extern char UnitsDigit;
 
-// Every variable back to zero, as at program start (for tests).
-void ResetState();
+// Every variable of the state back to zero, as at program start; ResetState (shell.h) also
+// resets the question side's.
+void ResetSharedState();
 
 }  // namespace colreg

@@ -18,4 +18,8 @@ void ShowQuestion17(int variant);
 void ShowQuestion18(int variant);
 void ShowQuestion19(int variant);
 
+// The question side's own variables (the pen of the sound signals and sign panels) back to zero,
+// as at program start.
+void ResetQuestionState();
+
 }  // namespace inland

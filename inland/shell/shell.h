@@ -49,4 +49,8 @@ void ShowAnswerPair();
 
 void RunSettings();
 
+// Every variable of the program back to zero, as at its start: the state's and the question
+// side's (for tests that run several scenarios in one process).
+void ResetState();
+
 }  // namespace inland

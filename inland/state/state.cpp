@@ -34,7 +34,7 @@ char LineBuffer[kLineLength + 1];
 uint8_t SettingsKey;
 std::FILE* AnswerKeyFile;
 
-void ResetState() {
+void ResetSharedState() {
   std::memset(AnswerKey, 0, sizeof AnswerKey);
   std::memset(TicketTable, 0, sizeof TicketTable);
   TicketColumn = 0;

@@ -62,7 +62,8 @@ extern uint8_t SettingsKey;
 // The answer-key file between its opening and its reading at start-up.
 extern std::FILE* AnswerKeyFile;
 
-// Every variable back to zero, as at program start (for tests that run several scenarios).
-void ResetState();
+// Every variable of the state back to zero, as at program start; ResetState (shell.h) also
+// resets the question side's.
+void ResetSharedState();
 
 }  // namespace inland

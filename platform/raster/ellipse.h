@@ -15,11 +15,15 @@ struct ArcPoint {
 // The pixel an arc of these radii passes at the given angle.
 ArcPoint PointOnEllipse(int cx, int cy, int rx, int ry, int angle);
 
+struct ArcEnds {
+  ArcPoint start, end;
+};
+
 // Draws the part of the outline from startAngle to endAngle (counter-clockwise); a span of 360
 // degrees or more draws the whole ellipse. Only the pen's colour and thickness are used: arcs
-// are always solid.
-void DrawEllipseArc(const Canvas& canvas, int cx, int cy, int rx, int ry, int startAngle,
-                    int endAngle, const LinePen& pen);
+// are always solid. Gives back the points at the two angles.
+ArcEnds DrawEllipseArc(const Canvas& canvas, int cx, int cy, int rx, int ry, int startAngle,
+                       int endAngle, const LinePen& pen);
 
 // Fills the inside of the ellipse (its outline pixels included) with the fill pen.
 void FillEllipseArea(const Canvas& canvas, int cx, int cy, int rx, int ry, const FillPen& fill);

@@ -18,7 +18,14 @@ void FillSpan(const Canvas& canvas, int x1, int x2, int y, const FillPen& fill) 
     std::memset(row + x1, bits ? fill.color : 0, static_cast<size_t>(width));
     return;
   }
-  for (int x = x1; x <= x2; ++x) row[x] = (bits >> (7 - (x & 7))) & 1 ? fill.color : uint8_t{0};
+  // The row's eight pixels twice over, so that any eight in a row starting at x can be copied
+  // from offset x % 8: the span is then written eight pixels at a time.
+  uint8_t tile[16];
+  for (int i = 0; i < 8; ++i) tile[i] = tile[i + 8] = (bits >> (7 - i)) & 1 ? fill.color : 0;
+  const uint8_t* phase = tile + (x1 & 7);
+  int x = x1;
+  for (; x + 8 <= x2 + 1; x += 8) std::memcpy(row + x, phase, 8);
+  std::memcpy(row + x, phase, static_cast<size_t>(x2 + 1 - x));
 }
 
 void FillRect(const Canvas& canvas, int x1, int y1, int x2, int y2, const FillPen& fill) {

@@ -1,9 +1,13 @@
 #include "text.h"
 
+#include <bit>
 #include <cmath>
+#include <utility>
 
 #include "line.h"
 #include "platform/fonts/fonts.h"
+#include "rounding.h"
+#include "stroke_glyphs.h"
 
 namespace platform::raster {
 
@@ -29,6 +33,16 @@ void DrawBitmapText(const Canvas& canvas, int x, int y, std::string_view text, u
                     int scale) {
   for (char ch : text) {
     const uint8_t* rows = fonts::Glyph8x8(static_cast<uint8_t>(ch));
+    // A glyph wholly inside the clip rectangle is written without a test per pixel.
+    if (scale == 1 && canvas.Inside(x, y) && canvas.Inside(x + 7, y + 7)) {
+      for (int row = 0; row < 8; ++row) {
+        uint8_t* line = &(*canvas.pixels)[y + row][x];
+        for (unsigned bits = rows[row]; bits != 0; bits &= bits - 1)
+          line[7 - std::countr_zero(bits)] = color;  // the most significant bit is leftmost
+      }
+      x += 8;
+      continue;
+    }
     for (int row = 0; row < 8; ++row)
       for (int col = 0; col < 8; ++col)
         if ((rows[row] >> (7 - col)) & 1)
@@ -39,32 +53,64 @@ void DrawBitmapText(const Canvas& canvas, int x, int y, std::string_view text, u
   }
 }
 
+// Rounds a number of half pixels to whole ones, half-way cases away from zero, as RoundToPixel
+// does for the same value.
+int HalvesToPixel(long long halves) {
+  return static_cast<int>(halves >= 0 ? (halves + 1) / 2 : -((1 - halves) / 2));
+}
+
+void CopyGlyph(const Canvas& canvas, const GlyphPixels& glyph, int x, int y, uint8_t color) {
+  if (canvas.Inside(x + glyph.left, y + glyph.top) &&
+      canvas.Inside(x + glyph.right, y + glyph.bottom)) {
+    for (const GlyphPixel& p : glyph.pixels) (*canvas.pixels)[y + p.dy][x + p.dx] = color;
+  } else {
+    for (const GlyphPixel& p : glyph.pixels) canvas.Plot(x + p.dx, y + p.dy, color);
+  }
+}
+
 void DrawStrokedText(const Canvas& canvas, int x, int y, std::string_view text, uint8_t color,
                      const TextStyle& style) {
   const fonts::StrokeFont& font = fonts::StrokedFont(style.font);
   const double scale = StrokeScale(style);
   const LinePen pen{0xFFFF, 1, color};
+  auto line = [&](int x1, int y1, int x2, int y2) { DrawLine(canvas, x1, y1, x2, y2, pen); };
+  // At a scale of whole half pixels every position is a whole number of half pixels, exactly,
+  // so it is reckoned in integers and the glyphs' pixels can be kept; the result is the same.
+  const double doubled = scale * 2;
+  const int halves =
+      doubled > 0 && doubled == static_cast<int>(doubled) ? static_cast<int>(doubled) : 0;
+  long long penHalves = 2LL * x;
   double penX = x;  // kept fractional so that rounding does not accumulate along the line
   for (char ch : text) {
-    const fonts::StrokeGlyph& g = font.glyphs[static_cast<uint8_t>(ch)];
-    const double originX = penX - g.left * scale;
-    bool down = false;
-    int lastX = 0;
-    int lastY = 0;
-    for (int i = 0; i < g.count; ++i) {
-      const fonts::StrokePoint& p = font.points[g.first + i];
-      if (p.x == fonts::kPenUp) {
-        down = false;
-        continue;
+    const uint8_t code = static_cast<uint8_t>(ch);
+    const fonts::StrokeGlyph& g = font.glyphs[code];
+    if (halves > 0) {
+      const int phase = static_cast<int>(penHalves & 1);
+      const GlyphPixels& kept = HalfPixelGlyph(style.font, halves, code, phase);
+      const long long whole = (penHalves - phase) / 2;
+      if (kept.usable && 2 * whole + kept.lowestX >= 0 && 2LL * y + kept.lowestY >= 0) {
+        CopyGlyph(canvas, kept, static_cast<int>(whole), y, color);
+      } else {
+        StrokeGlyph(
+            font, g,
+            [&](const fonts::StrokePoint& p) {
+              return std::pair{HalvesToPixel(penHalves + 1LL * (p.x - g.left) * halves),
+                               HalvesToPixel(2LL * y + 1LL * (p.y - font.capTop) * halves)};
+            },
+            line);
       }
-      const int px = static_cast<int>(std::lround(originX + p.x * scale));
-      const int py = static_cast<int>(std::lround(y + (p.y - font.capTop) * scale));
-      if (down) DrawLine(canvas, lastX, lastY, px, py, pen);
-      down = true;
-      lastX = px;
-      lastY = py;
+      penHalves += 1LL * (g.right - g.left) * halves;
+    } else {
+      const double originX = penX - g.left * scale;
+      StrokeGlyph(
+          font, g,
+          [&](const fonts::StrokePoint& p) {
+            return std::pair{RoundToPixel(originX + p.x * scale),
+                             RoundToPixel(y + (p.y - font.capTop) * scale)};
+          },
+          line);
+      penX += (g.right - g.left) * scale;
     }
-    penX += (g.right - g.left) * scale;
   }
 }
 
@@ -87,13 +133,13 @@ int MeasureTextWidth(std::string_view cp866, const TextStyle& style) {
     const fonts::StrokeGlyph& g = font.glyphs[static_cast<uint8_t>(ch)];
     units += g.right - g.left;
   }
-  return static_cast<int>(std::lround(units * StrokeScale(style)));
+  return RoundToPixel(units * StrokeScale(style));
 }
 
 int MeasureTextHeight(const TextStyle& style) {
   if (!Stroked(style)) return 8 * BitmapScale(style);
   const fonts::StrokeFont& font = fonts::StrokedFont(style.font);
-  return static_cast<int>(std::lround((font.baseline - font.capTop) * StrokeScale(style)));
+  return RoundToPixel((font.baseline - font.capTop) * StrokeScale(style));
 }
 
 }  // namespace platform::raster

@@ -14,6 +14,7 @@
 
 #include "colreg/questions/encounters.h"
 #include "colreg/questions/questions.h"
+#include "colreg/shell/shell.h"
 #include "colreg/state/state.h"
 #include "platform/graph.h"
 #include "platform/surface.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "colreg/questions/questions.h"
+#include "colreg/shell/shell.h"
 #include "colreg/state/state.h"
 #include "platform/graph.h"
 #include "platform/surface.h"

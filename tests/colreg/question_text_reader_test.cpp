@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "colreg/questions/question_text.h"
+#include "colreg/shell/shell.h"
 #include "colreg/state/state.h"
 #include "platform/graph.h"
 #include "platform/surface.h"

@@ -12,6 +12,7 @@
 
 #include "colreg/questions/question_text.h"
 #include "colreg/questions/questions.h"
+#include "colreg/shell/shell.h"
 #include "colreg/state/state.h"
 #include "platform/graph.h"
 #include "platform/surface.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "colreg/questions/primitives.h"
+#include "colreg/shell/shell.h"
 #include "colreg/state/state.h"
 #include "platform/graph.h"
 #include "platform/surface.h"

@@ -1,14 +1,13 @@
 #include "tests/examiner/run_examiner.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+
+#include "tests/support/child_process.h"
 
 extern char** environ;
 
@@ -44,49 +43,34 @@ ToolResult RunExaminer(const std::vector<std::string>& arguments, const fs::path
   static int runs = 0;
   const std::string stem =
       "examiner_test_" + std::to_string(getpid()) + "_" + std::to_string(++runs);
-  const fs::path out = fs::temp_directory_path() / (stem + ".out");
-  const fs::path err = fs::temp_directory_path() / (stem + ".err");
-  std::vector<std::string> env;
+  exam_test::ChildSpec child;
+  child.program = EXAMINER_PATH;
+  child.arguments = arguments;
+  child.workDir = workDir;
+  child.standardOutput = fs::temp_directory_path() / (stem + ".out");
+  child.standardError = fs::temp_directory_path() / (stem + ".err");
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string s = *e;
     if (s.starts_with("LANG=") || s.starts_with("LC_ALL=") || s.starts_with("LC_MESSAGES=") ||
         s.starts_with("EXAM_"))
       continue;
-    env.push_back(s);
+    child.environment.push_back(s);
   }
-  env.push_back("LANG=" + lang);
-  std::vector<char*> envp;
-  envp.reserve(env.size() + 1);
-  for (auto& s : env) envp.push_back(s.data());
-  envp.push_back(nullptr);
-
-  std::vector<std::string> args{EXAMINER_PATH};
-  args.insert(args.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  argv.reserve(args.size() + 1);
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, EXAMINER_PATH, &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    ADD_FAILURE() << "cannot start " << EXAMINER_PATH;
+  child.environment.push_back("LANG=" + lang);
+  std::string error;
+  const pid_t pid = exam_test::StartChild(child, error);
+  if (pid < 0) {
+    ADD_FAILURE() << "cannot start " << EXAMINER_PATH << ": " << error;
     return result;
   }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.standardOutput = ReadFile(out);
-  result.standardError = ReadFile(err);
-  fs::remove(out);
-  fs::remove(err);
+  const auto end =
+      exam_test::WaitForChild(pid, std::chrono::steady_clock::now() + std::chrono::seconds(150));
+  EXPECT_FALSE(end.timedOut) << "examiner ran out of time";
+  result.exitCode = end.exitCode;
+  result.standardOutput = ReadFile(child.standardOutput);
+  result.standardError = ReadFile(child.standardError);
+  fs::remove(child.standardOutput);
+  fs::remove(child.standardError);
   return result;
 }
 
