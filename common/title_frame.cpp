@@ -19,6 +19,8 @@ void DrawTitleFrame(const std::string_view (&bannerLines)[3], void (*drawEmblem)
   for (int i = 0; i < 3; ++i) OutTextXY(350, 7 + 15 * i, bannerLines[i]);
 
   drawEmblem();
+  // The emblem stands in the left half of the blue band; the window shows it as its icon.
+  UseAsWindowIcon(0, 0, 319, 55, kBlue);
 
   SetViewPort(0, 65, 639, 68, true);
   SetFillStyle(kSolidFill, kGreen);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "crt.h"
 
@@ -25,6 +26,8 @@ class Backend {
   virtual void ConsoleOutput(std::string_view cp866Text, bool newLine) = 0;
   // True while a window shows the screen to a person (false headless and on the terminal).
   virtual bool ShowsWindow() const { return false; }
+  // The window's icon: size x size pixels, RGBA, rows from the top. Only a window has one.
+  virtual void SetIcon(const std::vector<uint8_t>& /*rgba*/, int /*size*/) {}
 
   // One poll: true when a key code is waiting. Paces itself so that a poll loop does not
   // burn a core.

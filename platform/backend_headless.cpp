@@ -1,11 +1,12 @@
 // The headless backend of the test harness: no window and no audio; keys from a key script
 // (EXAM_KEYS) on a simulated clock, or from the terminal when no script is given.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <string>
 
 #include "backends.h"
 #include "key_script.h"
@@ -29,6 +30,21 @@ int64_t StartClock() {
   return kDefaultClockMs;
 }
 
+// The whole content of a file, false (errno set) when it cannot be opened or read. A folder
+// opens but does not read, so it is refused like an unreadable file; a pipe is read to its end.
+bool ReadWholeFile(const char* path, std::string& text) {
+  std::FILE* file = std::fopen(path, "rb");
+  if (file == nullptr) return false;
+  char buffer[4096];
+  size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+  const bool failed = std::ferror(file) != 0;
+  const int error = errno;
+  std::fclose(file);
+  errno = error;
+  return !failed;
+}
+
 class HeadlessBackend final : public Backend {
  public:
   struct Offscreen {};
@@ -38,15 +54,13 @@ class HeadlessBackend final : public Backend {
   HeadlessBackend() : clock_(KeyScript{}, StartClock()) {
     const char* keys = std::getenv("EXAM_KEYS");
     if (keys == nullptr || *keys == '\0') return;
-    std::ifstream in(keys, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "cannot read the key script %s\n", keys);
+    std::string text;
+    if (!ReadWholeFile(keys, text)) {
+      std::fprintf(stderr, "cannot read the key script %s: %s\n", keys, std::strerror(errno));
       std::exit(kBadScriptExitCode);
     }
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    auto script = ParseKeyScript(text.str(), error);
+    auto script = ParseKeyScript(text, error);
     if (!script) {
       std::fprintf(stderr, "key script %s: %s\n", keys, error.c_str());
       std::exit(kBadScriptExitCode);

@@ -14,16 +14,20 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "backends.h"
 #include "console_state.h"
 #include "cp866.h"
+#include "graph.h"
 #include "picture_scaler.h"
 #include "snapshot.h"
 #include "surface.h"
 #include "terminal.h"
 #include "window_event_wait.h"
+#include "window_manager.h"
 
 namespace platform {
 
@@ -33,6 +37,7 @@ namespace {
 // lit for 19 of 120 polls: at 10 ms a poll that is a 1.2 s cycle with a 0.19 s flash, a steady
 // blink, and a waiting program sleeps in the event wait nearly all the time.
 constexpr Uint32 kPollPeriodMs = 10;
+constexpr Uint32 kCursorBlinkMs = 266;
 constexpr int kAudioRate = 48000;
 constexpr float kToneVolume = 0.15f;
 
@@ -101,11 +106,24 @@ class WindowBackend final : public Backend {
   bool ShowsWindow() const override { return window_ != nullptr; }
 
   bool OpenGraphics() override { return EnsureWindow(); }
+
+  void SetIcon(const std::vector<uint8_t>& rgba, int size) override {
+    if (window_ == nullptr || rgba.size() != static_cast<size_t>(size) * size * 4) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(rgba.data()), size, size, 32, size * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(window_, icon);  // SDL keeps a copy
+    SDL_FreeSurface(icon);
+  }
   void CloseGraphics() override { dirty_ = true; }
 
   void Present() override {
     if (window_ == nullptr) return;
     RenderVisibleScreen(frame_);
+    if (!GraphicsOpen() && CursorShown()) {
+      const CursorPosition cursor = TextCursor();
+      DrawTextCursor(frame_, cursor.column, cursor.row);
+    }
     // A waiting program presents at every poll; only a changed picture costs an upload.
     if (!dirty_ && std::memcmp(frame_, shown_, sizeof frame_) == 0) return;
     std::memcpy(shown_, frame_, sizeof frame_);
@@ -137,9 +155,12 @@ class WindowBackend final : public Backend {
       if (key < 0) EndOfKeys("keyboard input ended");
       return static_cast<uint8_t>(key);
     }
+    // The text screen's cursor blinks while the program waits.
     SDL_Event event;
-    while (keys_.empty())
-      if (events_.Next(event, SDL_GetTicks() + 100)) Handle(event);
+    while (keys_.empty()) {
+      Present();
+      if (events_.Next(event, SDL_GetTicks() + MillisecondsToNextBlink())) Handle(event);
+    }
     uint8_t code = keys_.front();
     keys_.pop_front();
     return code;
@@ -177,11 +198,22 @@ class WindowBackend final : public Backend {
     if (window_ != nullptr) return true;
     if (windowFailed_) return false;
     windowFailed_ = true;  // one attempt: a missing display does not appear later
-    if (!DisplayNamed()) return false;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (!DisplayNamed()) {
+      return RefuseWindow("no display is named (DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER)");
+    }
+    {
+      // The display libraries SDL tries in turn print their own complaints (a Wayland library
+      // about XDG_RUNTIME_DIR, say); the one line that matters comes at the program's end.
+      QuietStandardError quiet;
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return RefuseWindow("cannot open " + DisplayDescription() + ": " + SDL_GetError());
+    }
     if (InvisibleDriver()) {
+      std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none";
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      return false;
+      return RefuseWindow("cannot open " + DisplayDescription() +
+                          ": SDL could not connect to it (only its \"" + driver +
+                          "\" driver, which shows nothing, started)");
     }
 
     // About 80 % of the desktop height, 4:3 like the monitor the page was made for.
@@ -194,7 +226,7 @@ class WindowBackend final : public Backend {
       width = desktop.w * 9 / 10;
       height = width * 3 / 4;
     }
-    std::string title(ProgramName());
+    const std::string title = Cp866ToUtf8(WindowTitle());
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_RESIZABLE);
     // The window's pixels straight from the display system where it gives them (X11, Windows),
@@ -205,11 +237,11 @@ class WindowBackend final : public Backend {
         (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "windows") == 0))
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (window_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
-      std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
+      std::string why = std::string("cannot open the window: ") + SDL_GetError();
       if (window_ != nullptr) SDL_DestroyWindow(window_);
       window_ = nullptr;
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      return false;
+      return RefuseWindow(why);
     }
     events_ = WindowEventWait(window_);
     SDL_StartTextInput();
@@ -218,6 +250,27 @@ class WindowBackend final : public Backend {
     lastPoll_ = SDL_GetTicks();
     QuitSdlAtExit();
     return true;
+  }
+
+  // No window: the program goes on with the terminal and says "no driver" in its own words;
+  // the reason follows on standard error, one line, when it ends.
+  static bool RefuseWindow(std::string reason) {
+    static std::string noWindowReason;
+    noWindowReason = std::move(reason);
+    AtHalt([] {
+      std::fprintf(stderr, "%s: no window: %s\n", std::string(ProgramName()).c_str(),
+                   noWindowReason.c_str());
+    });
+    return false;
+  }
+
+  // The displays SDL was asked to use, as the user named them.
+  static std::string DisplayDescription() {
+    std::string named;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+      if (const char* value = std::getenv(name); value != nullptr && *value != '\0')
+        named += (named.empty() ? "" : ", ") + std::string(name) + "=" + value;
+    return named;
   }
 
   // The picture goes into the window's own pixels, drawn by the processor only where the page
@@ -304,14 +357,42 @@ class WindowBackend final : public Backend {
     }
   }
 
-  // Alt+Enter. Back from full screen the window gets its old size again in so many words:
-  // without a window manager SDL's idea of the size and the window's real size drift apart,
-  // and the picture would be drawn for the full screen into the smaller window.
+  // The console's cursor blinks as a PC's did: lit and dark in turn, about a quarter of a second
+  // each.
+  static bool CursorShown() { return SDL_GetTicks() / kCursorBlinkMs % 2 == 0; }
+  static Uint32 MillisecondsToNextBlink() {
+    return kCursorBlinkMs - SDL_GetTicks() % kCursorBlinkMs;
+  }
+
+  // Alt+Enter: the whole picture on the whole screen (4:3, black bars at the sides), and back to
+  // the window as it was. Back from full screen the window gets its old size again in so many
+  // words: without a window manager SDL's idea of the size and the window's real size drift
+  // apart, and the picture would be drawn for the full screen into the smaller window.
   void ToggleFullScreen() {
-    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (!full) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    if (full && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    if (coversScreen_) {
+      SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+      SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+      coversScreen_ = false;
+    } else if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) {
+      SDL_SetWindowFullscreen(window_, 0);
+      if (windowed_.w > 0) SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    } else {
+      SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+      SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+      SDL_Rect screen;
+      if (WindowManagerRuns(window_) ||
+          SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) != 0) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+      } else {
+        // Nobody would act on the request for full screen, while SDL would take it as done and
+        // draw for the screen's size into the small window: the window covers the screen
+        // itself instead.
+        SDL_SetWindowPosition(window_, screen.x, screen.y);
+        SDL_SetWindowSize(window_, screen.w, screen.h);
+        SDL_RaiseWindow(window_);
+        coversScreen_ = true;
+      }
+    }
     dirty_ = true;
   }
 
@@ -322,7 +403,7 @@ class WindowBackend final : public Backend {
       return;
     }
     if (key.sym == SDLK_F12) {
-      if (!repeated) SaveVisibleScreen(NextScreenshotName("."));
+      if (!repeated) SaveScreenshot();
       return;
     }
     for (const auto& k : kControlKeys)
@@ -334,6 +415,17 @@ class WindowBackend final : public Backend {
     // text input).
     if (!(key.mod & KMOD_NUM) && QueueExtended(kKeypadKeys, key.sym)) return;
     QueueExtended(kExtendedKeys, key.sym);
+  }
+
+  // F12: the screen as a picture in the working directory, and where it went on standard error
+  // (a failure is reported there by the writer).
+  static void SaveScreenshot() {
+    const std::string name = NextScreenshotName(".");
+    if (!SaveVisibleScreen(name)) return;
+    std::error_code unknown;
+    const std::filesystem::path where = std::filesystem::absolute(name, unknown).lexically_normal();
+    std::fprintf(stderr, "%s: the screen is saved as %s\n", std::string(ProgramName()).c_str(),
+                 where.string().c_str());
   }
 
   // An extended key arrives as 0 and its scan code; false when the table does not hold the key.
@@ -400,8 +492,8 @@ class WindowBackend final : public Backend {
   int pictureWidth_ = 0;
   int pictureHeight_ = 0;
   bool windowFailed_ = false;
-  int windowedWidth_ = 0;
-  int windowedHeight_ = 0;
+  SDL_Rect windowed_{0, 0, 0, 0};  // the window's place before full screen
+  bool coversScreen_ = false;      // full screen without a window manager
   bool dirty_ = true;
   Uint32 lastPoll_ = 0;
   PagePixels frame_{};

@@ -1,5 +1,7 @@
 #include "crt.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,6 +18,7 @@ namespace platform {
 namespace {
 
 std::string programName = "exam";
+std::string windowTitle;
 int windowCloseExitCode = 0;
 
 // Console state: the cursor (1-based, as GotoXY takes it) and the colour of new text.
@@ -133,6 +136,12 @@ std::string_view ProgramName() { return programName; }
 
 void SetProgramName(std::string_view name) { programName = name; }
 
+std::string_view WindowTitle() { return windowTitle.empty() ? programName : windowTitle; }
+
+void SetWindowTitle(std::string_view cp866Title) { windowTitle = cp866Title; }
+
+CursorPosition TextCursor() { return {cursorColumn, cursorRow}; }
+
 int WindowCloseExitCode() { return windowCloseExitCode; }
 void SetWindowCloseExitCode(int code) { windowCloseExitCode = code; }
 
@@ -170,13 +179,19 @@ void GetTime(int& hour, int& minute, int& second, int& hundredths) {
 
 void Randomize() {
   if (const char* seed = std::getenv("EXAM_SEED"); seed != nullptr && *seed != '\0') {
-    char* end = nullptr;
-    unsigned long long n = std::strtoull(seed, &end, 10);
-    if (*end == '\0') {
-      randomState = n;
-      return;
+    // Digits only: strtoull would take a sign or leading blanks, and wrap "-1" round.
+    const std::string_view text = seed;
+    uint64_t n = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (error != std::errc{} || end != text.data() + text.size()) {
+      // A test run asked for fixed tickets: drawing other ones would pass for them.
+      constexpr int kBadHarnessSettingExitCode = 4;
+      std::fprintf(stderr, "EXAM_SEED=%s is not a number from 0 to %llu\n", seed,
+                   static_cast<unsigned long long>(UINT64_MAX));
+      Halt(kBadHarnessSettingExitCode);
     }
-    std::fprintf(stderr, "EXAM_SEED=%s is not a number; seeding from the clock\n", seed);
+    randomState = n;
+    return;
   }
   TimeOfDay t = CurrentBackend().Now();
   randomState = ((t.hour * 60ULL + t.minute) * 60 + t.second) * 100 + t.hundredths;

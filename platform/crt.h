@@ -61,7 +61,10 @@ void WriteLn(std::string_view text = {});
 // Registers a hook that Halt runs before the process ends (last registered runs first).
 void AtHalt(void (*hook)());
 
-// Names the program for the window title; call before the first screen opens.
+// Names the program for its messages on standard error; call before the first screen opens.
 void SetProgramName(std::string_view name);
+// The title of the window (code page 866), which says what runs; the program's name until set.
+// Call before the first screen opens.
+void SetWindowTitle(std::string_view cp866Title);
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "backend.h"
 #include "console_state.h"
 #include "cp866.h"
+#include "emblem_icon.h"
 #include "raster/ellipse.h"
 #include "raster/flood.h"
 #include "raster/line.h"
@@ -280,6 +281,22 @@ void OutTextXY(int x, int y, std::string_view text) {
 
 int TextWidth(std::string_view text) { return raster::MeasureTextWidth(text, gState.text); }
 int TextHeight(std::string_view /*text*/) { return raster::MeasureTextHeight(gState.text); }
+
+void UseAsWindowIcon(int x1, int y1, int x2, int y2, int background) {
+  static bool iconSet = false;
+  Backend& backend = CurrentBackend();
+  if (iconSet || !backend.ShowsWindow()) return;
+  // Large enough for any window manager's title bar and task switcher; they scale it down.
+  constexpr int kIconSize = 64;
+  const int ox = gState.view.x1;
+  const int oy = gState.view.y1;
+  const std::vector<uint8_t> icon =
+      CutEmblemIcon(PageMemory(Screen().activePage), x1 + ox, y1 + oy, x2 + ox, y2 + oy,
+                    static_cast<uint8_t>(background & 15), kIconSize);
+  if (icon.empty()) return;
+  backend.SetIcon(icon, kIconSize);
+  iconSet = true;
+}
 
 void SetActivePage(int page) { Screen().activePage = page == 1 ? 1 : 0; }
 void SetVisualPage(int page) { Screen().visualPage = page == 1 ? 1 : 0; }

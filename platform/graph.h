@@ -127,4 +127,9 @@ int TextHeight(std::string_view text);
 void SetActivePage(int page);
 void SetVisualPage(int page);
 
+// The window's icon, cut out of what has been drawn: the emblem inside the box (viewport
+// coordinates, active page) that stands on the background colour given. The first call in a
+// window sets it; without a window nothing happens.
+void UseAsWindowIcon(int x1, int y1, int x2, int y2, int background);
+
 }  // namespace platform

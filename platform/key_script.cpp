@@ -111,11 +111,19 @@ std::optional<KeyScript> ParseKeyScript(std::string_view text, std::string& erro
     std::string_view token = text.substr(start, i - start);
 
     if (token.starts_with("snap:")) {
-      if (token.size() == 5) {
+      const std::string_view name = token.substr(5);
+      if (name.empty()) {
         error = "line " + std::to_string(line) + ": snap: needs a name";
         return std::nullopt;
       }
-      snaps.emplace_back(token.substr(5));
+      // A picture goes into the snapshot folder and nowhere else.
+      if (name.find_first_of("/\\") != std::string_view::npos ||
+          name.find("..") != std::string_view::npos) {
+        error = "line " + std::to_string(line) + ": the snap: name '" + std::string(name) +
+                "' must not hold a path separator or \"..\"";
+        return std::nullopt;
+      }
+      snaps.emplace_back(name);
       continue;
     }
     if (token.starts_with("wait:")) {

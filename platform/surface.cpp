@@ -70,4 +70,11 @@ void RenderVisibleScreen(PagePixels& out) {
   }
 }
 
+void DrawTextCursor(PagePixels& out, int column, int row) {
+  if (column < 1 || column > kTextColumns || row < 1 || row > kTextRows) return;
+  const uint8_t color = gTextScreen[row - 1][column - 1].color & 15;
+  for (int y = row * 14 - 2; y < row * 14; ++y)
+    for (int x = (column - 1) * 8; x < column * 8; ++x) out[y][x] = color;
+}
+
 }  // namespace platform

@@ -30,4 +30,8 @@ extern const uint32_t kEgaPalette[16];
 // graphics are open, otherwise the text screen in the 8 x 14 font.
 void RenderVisibleScreen(PagePixels& out);
 
+// The console's cursor over a rendered text screen: the underline in the two lowest lines of
+// the cell (column and row from 1), in the colour of the cell's text.
+void DrawTextCursor(PagePixels& out, int column, int row);
+
 }  // namespace platform

@@ -4,8 +4,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "cp866.h"
 #include "crt.h"
@@ -120,16 +122,44 @@ namespace {
 
 TerminalKeyDecoder decoder;
 bool inputEnded = false;
-bool rawMode = false;
+volatile sig_atomic_t rawMode = 0;
 termios savedMode;
 
 void RestoreMode() {
   if (rawMode) tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedMode);
-  rawMode = false;
+  rawMode = 0;
+}
+
+// The signals that end a program and can be caught: Ctrl+C and Ctrl+\, kill, a closed terminal,
+// and the faults of a crash.
+constexpr int kEndingSignals[] = {SIGINT,  SIGQUIT, SIGTERM, SIGHUP, SIGABRT,
+                                  SIGSEGV, SIGBUS,  SIGFPE,  SIGILL};
+struct sigaction previousActions[std::size(kEndingSignals)];
+
+// Gives the terminal its modes back, then lets the signal do what it did before: end the
+// program (or reach a handler that was there first, such as a sanitizer's).
+void RestoreModeAndResignal(int signal) {
+  if (rawMode) tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedMode);
+  rawMode = 0;
+  for (size_t i = 0; i < std::size(kEndingSignals); ++i)
+    if (kEndingSignals[i] == signal) sigaction(signal, &previousActions[i], nullptr);
+  raise(signal);
+}
+
+void RestoreModeOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = RestoreModeAndResignal;
+  sigemptyset(&action.sa_mask);
+  for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    sigaction(kEndingSignals[i], nullptr, &previousActions[i]);
+    // A signal the program was told to ignore (nohup) stays ignored.
+    if (previousActions[i].sa_handler == SIG_IGN) continue;
+    sigaction(kEndingSignals[i], &action, nullptr);
+  }
 }
 
 // Keys one at a time and without echo, as a PC keyboard gives them; Ctrl+C still stops the
-// program. Restored when the process ends.
+// program. The old modes come back however the program ends, short of SIGKILL.
 void EnterRawMode() {
   static bool tried = false;
   if (tried) return;
@@ -140,8 +170,9 @@ void EnterRawMode() {
   raw.c_iflag &= ~static_cast<tcflag_t>(ICRNL | IXON);
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
+  RestoreModeOnSignals();
   if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw) == 0) {
-    rawMode = true;
+    rawMode = 1;
     std::atexit(RestoreMode);
   }
 }

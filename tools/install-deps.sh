@@ -5,8 +5,9 @@ packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
           libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux hershey-fonts-data)
 # The Debian package, its checks, and the documents folder its launchers look up.
 packages+=(dpkg-dev lintian desktop-file-utils xdg-user-dirs)
-# The window tests: a virtual display, a window manager on it, and keys typed into it.
-packages+=(xvfb openbox xdotool)
+# The window tests: a virtual display, a window manager on it, keys typed into it, and the
+# Russian keyboard layout switched on there.
+packages+=(xvfb openbox xdotool x11-xkb-utils)
 # The browser that renders the examiner's report page in its test.
 packages+=(chromium)
 missing=()

@@ -3,6 +3,7 @@
 #include "colreg/shell/build_settings.h"
 #include "colreg/shell/shell.h"
 #include "colreg/state/state.h"
+#include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/graph.h"
 
@@ -21,7 +22,9 @@ void StepColumnBack() {
 }  // namespace
 
 int RunMain() {
+  using platform::operator""_cp866;
   platform::SetProgramName(RussianStart ? "colreg_test_ru" : "colreg_test");
+  platform::SetWindowTitle(RussianStart ? "Тест по МППСС-72"_cp866 : "COLREG-72 test"_cp866);
   FrameDelay = kDefaultFrameDelay;
   Language = RussianStart ? 'R' : 'E';
   StartUp();

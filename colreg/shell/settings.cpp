@@ -51,6 +51,14 @@ void StepNumber(int row, Number& value, int highest) {
   }
 }
 
+// The question-file set ('-' English, '_' Russian) that could not be opened, named in the
+// interface language ('R' Russian, else English).
+std::string_view MissingSetMessage(char set, char language) {
+  if (language == 'R')
+    return set == '_' ? "Нет файла mppss_?.pas !!!"_cp866 : "Нет файла mppss-?.pas !!!"_cp866;
+  return set == '_' ? "NO FILES  mppss_?.pas !!!" : "NO FILES  mppss-?.pas !!!";
+}
+
 void ChooseLanguage() {
   ClearDevice();
   OutTextXY(50, 0, "ENGLISH(E)");
@@ -63,9 +71,9 @@ void ChooseLanguage() {
     Language = chosen;
     return;
   }
-  // A set with a file missing would stop the first question of that variant; keep the set
-  // and language that work, and tell the examiner in the language asked for.
-  OutTextXY(50, 50, MissingFilesMessage(chosen));
+  // A set with a file missing would stop the first question of that variant: keep the set and
+  // language that work, and tell the examiner which set is missing, in the language in force.
+  OutTextXY(50, 50, MissingSetMessage(chosen == 'R' ? '_' : '-', Language));
   ReadKey();
 }
 

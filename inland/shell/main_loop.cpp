@@ -2,13 +2,16 @@
 #include "inland/shell/shell.h"
 #include "inland/state/services.h"
 #include "inland/state/state.h"
+#include "platform/cp866.h"
 #include "platform/crt.h"
 #include "platform/graph.h"
 
 namespace inland {
 
 int RunMain() {
+  using platform::operator""_cp866;
   platform::SetProgramName("inland_exam");
+  platform::SetWindowTitle("Экзамен по правилам плавания по ВВП"_cp866);
   StartUp();
   FirstQuestion = 1;
   LastQuestion = kQuestionCount;

@@ -329,15 +329,32 @@ TEST(ColregLanguage, TheKeyChoosesTheLanguageAndItsSet) {
 }
 
 TEST(ColregLanguage, AMissingFileOfTheNewSetKeepsTheOldOne) {
-  const fs::path dir = TaggedWorkDir();
-  fs::remove(dir / "MP" / "MPPSS_3.pas");
-  const auto r =
-      RunColreg(Settings("r x", 30, 0) + "Enter Esc 4 Esc", false, dir);  // x: the message
-  ASSERT_EQ(r.exitCode, 0) << r.standardError;
-  EXPECT_TRUE(r.Has("text 0 50 50 0 15 Нет файла аnswers1.pas или mppss-?.pas !!!"));
-  const int title = r.Find("text 0 5 150 1 6           TEST in IRPCS-72", r.Find("closegraph"));
-  ASSERT_GE(title, 0);
-  EXPECT_GE(r.FindPrefix("text 0 20 5 0 5 EN Q", title), 0);
+  // The message names the set that is missing, in the language that stays.
+  const struct {
+    bool russianBuild;
+    const char* removed;
+    const char* key;
+    const char* message;
+    const char* title;
+    const char* tag;
+  } cases[] = {
+      {false, "MPPSS_3.pas", "r", "NO FILES  mppss_?.pas !!!",
+       "text 0 5 150 1 6           TEST in IRPCS-72", "EN"},
+      {true, "MPPSS-3.pas", "e", "Нет файла mppss-?.pas !!!",
+       "text 0 5 150 1 6           ТЕСТ по МППСС-72", "RU"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.removed);
+    const fs::path dir = TaggedWorkDir();
+    fs::remove(dir / "MP" / c.removed);
+    const auto r = RunColreg(Settings(std::string(c.key) + " x", 30, 0) + "Enter Esc 4 Esc",
+                             c.russianBuild, dir);  // x: the key after the message
+    ASSERT_EQ(r.exitCode, 0) << r.standardError;
+    EXPECT_TRUE(r.Has(std::string("text 0 50 50 0 15 ") + c.message));
+    const int title = r.Find(c.title, r.Find("closegraph"));
+    ASSERT_GE(title, 0);
+    EXPECT_GE(r.FindPrefix("text 0 20 5 0 5 " + std::string(c.tag) + " Q", title), 0);
+  }
 }
 
 TEST(ColregSettings, SteppingAndTheFixedRange) {
@@ -414,6 +431,22 @@ TEST(ColregStartUp, MissingFilesAreReportedInTheBuildsLanguage) {
       EXPECT_TRUE(r.HasPrefix("text 0 5 150 1 6"));
     }
   }
+}
+
+TEST(ColregStartUp, WithoutAWindowTheReasonFollowsTheMessage) {
+  ScenarioOptions options;
+  options.dataSet = "colreg";
+  options.withoutScreen = true;
+  options.env.emplace_back("DISPLAY", "not-a-display");
+  // SDL's try at the display leaves an allocation of the system's D-Bus library behind.
+  options.env.emplace_back("ASAN_OPTIONS", "detect_leaks=0");
+  const auto r = RunScenario(exam_test::ColregTestPath(), "", options);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.standardOutput, "NO DRIVER OF GRAF !!!\n");
+  EXPECT_EQ(r.standardError.rfind("colreg_test: no window: cannot open DISPLAY=not-a-display: ", 0),
+            0u)
+      << r.standardError;
+  EXPECT_EQ(r.standardError.find('\n'), r.standardError.size() - 1) << "one line";
 }
 
 TEST(ColregStartUp, TheResultsLogIsEmptiedAtStart) {

@@ -137,4 +137,33 @@ TEST(StartUpScenario, UpperCaseDataFilesAreFound) {
   EXPECT_TRUE(r.Has("graph 0"));
 }
 
+// Without a window the program says so in its own words and ends; why there is none follows on
+// standard error, one line.
+TEST(StartUpScenario, WithoutAWindowTheReasonFollowsTheMessage) {
+  const struct {
+    const char* display;  // DISPLAY, or nullptr for none named
+    const char* reason;
+  } cases[] = {
+      {nullptr, "no display is named"},
+      {"not-a-display", "cannot open DISPLAY=not-a-display: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.display ? c.display : "no display");
+    ScenarioOptions options;
+    options.dataSet = "inland";
+    options.withoutScreen = true;
+    if (c.display != nullptr) {
+      options.env.emplace_back("DISPLAY", c.display);
+      // SDL's try at the display leaves an allocation of the system's D-Bus library behind.
+      options.env.emplace_back("ASAN_OPTIONS", "detect_leaks=0");
+    }
+    const auto r = RunScenario(exam_test::InlandExamPath(), "", options);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.standardOutput, "НЕТ ДРАЙВЕРА !!!\n");
+    EXPECT_EQ(r.standardError.rfind("inland_exam: no window: ", 0), 0u) << r.standardError;
+    EXPECT_NE(r.standardError.find(c.reason), std::string::npos) << r.standardError;
+    EXPECT_EQ(r.standardError.find('\n'), r.standardError.size() - 1) << "one line";
+  }
+}
+
 }  // namespace

@@ -90,10 +90,13 @@ TEST(KeyScriptTest, SnapsBelongToTheFollowingKeyOrTheEnd) {
   EXPECT_EQ(script.keys[0].snapsBefore, (std::vector<std::string>{"title", "menu"}));
   EXPECT_TRUE(script.keys[1].snapsBefore.empty());
   EXPECT_EQ(script.trailingSnaps, std::vector<std::string>{"end"});
+  // A dot in a name is no path.
+  EXPECT_EQ(Parse("snap:menu.v2 1").keys[0].snapsBefore, std::vector<std::string>{"menu.v2"});
 }
 
 TEST(KeyScriptTest, MalformedTokensAreReportedWithTheirLine) {
-  for (const char* text : {"1\n\nEnterr", "#256", "#1x", "wait:x 1", "wait: 1", "snap: 1", "ab"}) {
+  for (const char* text : {"1\n\nEnterr", "#256", "#1x", "wait:x 1", "wait: 1", "snap: 1", "ab",
+                           "snap:../x", "snap:a/b", "snap:a\\b", "snap:.."}) {
     std::string error;
     EXPECT_FALSE(ParseKeyScript(text, error).has_value()) << text;
     EXPECT_FALSE(error.empty()) << text;

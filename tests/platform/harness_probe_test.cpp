@@ -151,9 +151,67 @@ TEST_F(HarnessProbeTest, InputOutputErrorReportsTheFileAndEndsWithCode2) {
 }
 
 TEST_F(HarnessProbeTest, MalformedScriptIsRefusedBeforeTheProgramRuns) {
-  ScenarioResult r = Probe("keys", "1 Entr");
+  const struct {
+    const char* keys;
+    const char* message;
+  } cases[] = {
+      {"1 Entr", "unknown key token 'Entr'"},
+      // A picture name is a name in the snapshot folder, not a path.
+      {"snap:../../outside 1", "snap: name '../../outside'"},
+      {"snap:sub/picture 1", "snap: name 'sub/picture'"},
+      {"snap:sub\\picture 1", "snap: name 'sub\\picture'"},
+      {"1 snap:..", "snap: name '..'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    ScenarioResult r = Probe("keys", c.keys);
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_NE(r.standardError.find(c.message), std::string::npos) << r.standardError;
+    EXPECT_EQ(r.standardOutput, "") << "the program must not have run";
+    EXPECT_FALSE(std::filesystem::exists(r.snapDir / "../../outside.png"));
+  }
+}
+
+TEST_F(HarnessProbeTest, AKeyScriptThatIsAFolderIsUnreadable) {
+  ScenarioOptions options;
+  options.keysFromPipe = true;  // no key script of the harness's own
+  const std::filesystem::path folder = exam_test::MakeWorkDir("");
+  options.env.emplace_back("EXAM_KEYS", folder.string());
+  ScenarioResult r = Probe("keys", "", options);
   EXPECT_EQ(r.exitCode, 4);
-  EXPECT_NE(r.standardError.find("unknown key token 'Entr'"), std::string::npos);
+  EXPECT_NE(r.standardError.find("cannot read the key script"), std::string::npos)
+      << r.standardError;
+}
+
+TEST_F(HarnessProbeTest, ASeedMustBeAWholeNumberInRange) {
+  const struct {
+    const char* seed;
+    int exitCode;
+  } cases[] = {
+      {"0", 0},
+      {"18446744073709551615", 0},
+      {"18446744073709551616", 4},
+      {"-1", 4},
+      {"+5", 4},
+      {" 5", 4},
+      {"5 ", 4},
+      {"12x", 4},
+      {"abc", 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seed);
+    ScenarioOptions options;
+    options.seed = c.seed;
+    ScenarioResult r = Probe("random", "", options);
+    EXPECT_EQ(r.exitCode, c.exitCode);
+    if (c.exitCode == 0) {
+      EXPECT_EQ(r.standardError, "");
+    } else {
+      EXPECT_NE(r.standardError.find("EXAM_SEED"), std::string::npos) << r.standardError;
+      EXPECT_EQ(r.standardOutput, "") << "no numbers drawn from the clock instead";
+      EXPECT_EQ(r.trace, std::vector<std::string>{"exit 4"});
+    }
+  }
 }
 
 }  // namespace

@@ -4,14 +4,14 @@
 # gives one key while a held Space repeats; the R key of the Russian layout chooses Russian.
 #   tests/window/window_test.sh BUILD_DIR [ROUNDS]
 # BUILD_DIR holds inland_exam, colreg_test and colreg_test_ru; ROUNDS (default 5) is how often
-# each way out is taken. Exit 77 (skipped) when Xvfb, openbox or xdotool is not installed.
+# each way out is taken. Exit 77 (skipped) when Xvfb, openbox, xdotool or setxkbmap is missing.
 set -uo pipefail
 
 build="$(cd "${1:?usage: $0 BUILD_DIR [ROUNDS]}" && pwd)"
 rounds="${2:-5}"
 data="$(cd "$(dirname "$0")/../../data" && pwd)"
 
-for tool in Xvfb openbox xdotool; do
+for tool in Xvfb openbox xdotool setxkbmap; do
   if ! command -v "$tool" >/dev/null; then
     echo "skipped: $tool is not installed (tools/install-deps.sh installs it)"
     exit 77
@@ -21,24 +21,38 @@ done
 scratch="$(mktemp -d)"
 x_pid=""
 wm_pid=""
-cleanup() {
+stop_display() {
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null
   wait 2>/dev/null
+  x_pid="" wm_pid=""
+}
+cleanup() {
+  stop_display
   rm -rf "$scratch"
 }
 trap cleanup EXIT
 
-# A display of its own (Xvfb picks a free number) with openbox on it.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-x_pid=$!
-for _ in $(seq 200); do [ -s "$scratch/display" ] && break; sleep 0.05; done
-[ -s "$scratch/display" ] || { echo "Xvfb did not start:"; cat "$scratch/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -1 "$scratch/display")"
-openbox --startup "touch $scratch/wm-ready" >"$scratch/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 200); do [ -e "$scratch/wm-ready" ] && break; sleep 0.05; done
-[ -e "$scratch/wm-ready" ] || { echo "openbox did not start:"; cat "$scratch/openbox.log"; exit 1; }
+# start_display SIZE [openbox]: a display of its own (Xvfb picks a free number), with openbox on
+# it when asked.
+screen_size=""
+start_display() {
+  stop_display
+  screen_size=$1
+  rm -f "$scratch/display" "$scratch/wm-ready"
+  Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp 3>"$scratch/display" \
+    2>"$scratch/xvfb.log" &
+  x_pid=$!
+  for _ in $(seq 200); do [ -s "$scratch/display" ] && break; sleep 0.05; done
+  [ -s "$scratch/display" ] || { echo "Xvfb did not start:"; cat "$scratch/xvfb.log"; exit 1; }
+  export DISPLAY=":$(head -1 "$scratch/display")"
+  [ "${2:-}" = openbox ] || return 0
+  openbox --startup "touch $scratch/wm-ready" >"$scratch/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 200); do [ -e "$scratch/wm-ready" ] && break; sleep 0.05; done
+  [ -e "$scratch/wm-ready" ] || { echo "openbox did not start:"; cat "$scratch/openbox.log"; exit 1; }
+}
+start_display 1280x1024 openbox
 
 # The programs see the window backend and no sound card.
 unset EXAM_VIDEO EXAM_KEYS EXAM_TRACE EXAM_SNAP_DIR WAYLAND_DISPLAY SDL_VIDEODRIVER
@@ -66,13 +80,19 @@ as_is() { :; }
 without_a_variant_file() { rm -f "$1/VP/VVP-3" "$1/MP/MPPSS-7.pas" "$1/MP/MPPSS_7.pas"; }
 log_cannot_be_written() { rm -f "$1/PRINT.PAS" && mkdir "$1/PRINT.PAS"; }
 
+# A window's size as WIDTHxHEIGHT.
+window_size() { xdotool getwindowgeometry "$1" 2>/dev/null | sed -n 's/^ *Geometry: //p'; }
+
 # The key codes the last run read, in order.
 keys_read() { sed -n 's/^key //p' "$last/trace" 2>/dev/null | tr '\n' ' '; }
 
 # run LABEL PROGRAM EXIT_CODE PREPARE ACTION...
 # Starts PROGRAM in a fresh copy of its sample data, waits for its window, performs the actions
-# ("key K..." types keys, "hold K SECONDS" holds one down, "signal NAME", "pause SECONDS") and
+# ("key K..." types keys, "hold K SECONDS" holds one down, "signal NAME", "pause SECONDS",
+# "size screen" or "size window": the window now covers the screen or has its first size) and
 # expects it to end with EXIT_CODE and an empty standard error. The trace is kept as $last/trace.
+# EXPECT_TITLE, when set, is the window's title; EXPECT_STDERR a pattern (grep -E) for the one
+# line standard error must hold instead of nothing.
 last=""
 run() {
   local label=$1 program=$2 want=$3 prepare=$4
@@ -98,6 +118,11 @@ run() {
     wait "$pid" 2>/dev/null
     return
   fi
+  if [ -n "${EXPECT_TITLE:-}" ]; then
+    local title
+    title="$(xdotool getwindowname "$window" 2>/dev/null)"
+    [ "$title" = "$EXPECT_TITLE" ] || fail "$label: $program's window is titled \"$title\""
+  fi
   # Typed keys go to the window that has the focus.
   for _ in $(seq 50); do
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
@@ -106,6 +131,8 @@ run() {
   done
   # Keys must find the program waiting for them, as a person's do, not queued up before.
   sleep 0.15
+  local first_size
+  first_size="$(window_size "$window")"
   local action
   for action in "$@"; do
     set -- $action
@@ -114,6 +141,16 @@ run() {
       hold) xdotool keydown "$2"; sleep "$3"; xdotool keyup "$2" ;;
       signal) kill -s "$2" "$pid" ;;
       pause) sleep "$2" ;;
+      size)
+        local size=$screen_size
+        [ "$2" = screen ] || size=$first_size
+        for _ in $(seq 40); do
+          [ "$(window_size "$window")" = "$size" ] && break
+          sleep 0.05
+        done
+        [ "$(window_size "$window")" = "$size" ] ||
+          fail "$label: $program's window is $(window_size "$window"), not the $2's $size"
+        ;;
     esac
   done
   if ! ended_within "$pid" 10; then
@@ -124,7 +161,14 @@ run() {
   fi
   wait "$pid"
   local code=$?
-  if [ "$code" -ne "$want" ] || [ -s "$work/stderr" ]; then
+  local stderr_ok=true
+  if [ -n "${EXPECT_STDERR:-}" ]; then
+    [ "$(wc -l <"$work/stderr")" -eq 1 ] && grep -Eqx "$EXPECT_STDERR" "$work/stderr" ||
+      stderr_ok=false
+  elif [ -s "$work/stderr" ]; then
+    stderr_ok=false
+  fi
+  if [ "$code" -ne "$want" ] || ! $stderr_ok; then
     fail "$label: $program ended with exit code $code (expected $want); standard error:"
     head -n 12 "$work/stderr" | sed 's/^/    /'
   fi
@@ -151,6 +195,17 @@ done
 run "a ticket, then Esc in the menu" inland_exam 0 as_is \
   "key Return" "pause 0.3" "key Escape" "pause 0.3" "key 4" "pause 0.3" "key Escape"
 
+# The window says what runs.
+EXPECT_TITLE="Экзамен по правилам плавания по ВВП" run "title" inland_exam 0 as_is "key Escape"
+EXPECT_TITLE="COLREG-72 test" run "title" colreg_test 0 as_is "key Escape"
+EXPECT_TITLE="Тест по МППСС-72" run "title" colreg_test_ru 0 as_is "key Escape"
+
+# F12 saves the screen and says where.
+EXPECT_STDERR="inland_exam: the screen is saved as /.*/screenshot-001\.png" \
+  run "F12" inland_exam 0 as_is "key F12" "pause 0.3" "key Escape"
+[ -s "$last/screenshot-001.png" ] || fail "F12 wrote no screenshot-001.png"
+grep -q "saved as $last/screenshot-001.png" "$last/stderr" || fail "F12 named another place"
+
 # A held Enter answers one question, not the ticket; a held Space steps on and on.
 run "held keys" inland_exam 0 as_is "key Return" "pause 0.5" "hold space 1" "hold Return 1.5" \
   "pause 0.3" "key Escape" "pause 0.3" "key 4" "pause 0.3" "key Escape"
@@ -159,13 +214,28 @@ if ! [[ "$read_keys" =~ ^13\ (32\ ){2,}13\ 27\ 52\ 27\ $ ]]; then
   fail "held keys: read $read_keys (expected 13, Space repeated, 13 27 52 27)"
 fi
 
-# The R key in the Russian layout types "к" (or "К" with Shift): Russian, like R.
+# The R key in the Russian layout types "к" (or "К" with Shift): Russian, like R. With the
+# layout switched on, xdotool types those letters with the R key itself.
+setxkbmap -layout ru
 for letter in Cyrillic_ka Cyrillic_KA; do
   run "$letter on the language screen" colreg_test 0 as_is "key Right Right Return" \
     "pause 0.3" "key $letter" "pause 0.3" "key Return Return Return Return Return" "pause 0.5" \
     "key Escape"
   grep -q 'ТЕСТ по МППСС-72' "$last/trace" || fail "$letter did not choose Russian"
 done
+setxkbmap -layout us
+
+# Alt+Enter: the window covers the screen (the picture drawn for that size), and goes back to
+# its size, under the window manager and in a bare X session with none, whose full screen is
+# wider than 4:3.
+full_screen="key alt+Return|size screen|key alt+Return|size window|key alt+Return|size screen|key Escape"
+IFS='|' read -ra steps <<<"$full_screen"
+run "full screen with a window manager" inland_exam 0 as_is "${steps[@]}"
+start_display 1920x1080
+for program in inland_exam colreg_test; do
+  run "full screen without a window manager" "$program" 0 as_is "${steps[@]}"
+done
+run "Esc in the menu without a window manager" colreg_test_ru 0 as_is "key Escape"
 
 echo "$runs window runs, $failures failed"
 [ "$failures" -eq 0 ]
