@@ -19,9 +19,7 @@ Finding& Findings::Warning(const std::string& file, int line, std::string text) 
 std::vector<Finding> Findings::Sorted() const {
   // The files in the order the programs name them (VVP-2 before VVP-10), then by line.
   std::vector<std::string> order;
-  for (const DataFile& f : AllDataFiles()) {
-    if (const auto path = FindDataFile(f.dosName)) order.push_back(*path);
-  }
+  for (const DataFile& f : AllDataFiles()) order.push_back(DataPath(f.dosName));
   const auto rank = [&](const std::string& file) {
     return std::find(order.begin(), order.end(), file) - order.begin();
   };

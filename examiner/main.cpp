@@ -6,6 +6,7 @@
 #include "examiner/command_line.h"
 #include "examiner/messages.h"
 #include "examiner/subcommands.h"
+#include "platform/crt.h"
 
 namespace examiner {
 namespace {
@@ -70,5 +71,7 @@ int Main(const std::vector<std::string>& words) {
 }  // namespace examiner
 
 int main(int argc, char** argv) {
+  // What the platform names in its own messages (a file that fails while it is read).
+  platform::SetProgramName("examiner");
   return examiner::Main(std::vector<std::string>(argv + 1, argv + argc));
 }
