@@ -1,9 +1,9 @@
 // The window backend: an SDL2 window showing the 640 x 350 page as a 4:3 picture, the PC
 // keyboard's codes from SDL's key and text events, a square-wave tone for the speaker, and the
-// wall clock. While no window can be had, the console and keys use the terminal.
+// wall clock. While no window can be had, the terminal backend serves the console, the keys and
+// the pauses.
 #include <SDL.h>
 #include <fcntl.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -25,7 +25,6 @@
 #include "picture_scaler.h"
 #include "snapshot.h"
 #include "surface.h"
-#include "terminal.h"
 #include "window_event_wait.h"
 #include "window_manager.h"
 
@@ -134,11 +133,11 @@ class WindowBackend final : public Backend {
   void ConsoleOutput(std::string_view cp866Text, bool newLine) override {
     // The text screen memory already holds it; a window shows it at the next wait.
     if (EnsureWindow()) return;
-    if (!cp866Text.empty() || newLine) terminal::Write(cp866Text, newLine);
+    terminal_.ConsoleOutput(cp866Text, newLine);
   }
 
   bool KeyWaiting() override {
-    if (window_ == nullptr) return terminal::KeyWaiting(kPollPeriodMs);
+    if (window_ == nullptr) return terminal_.KeyWaiting();
     // Measured from the end of the previous poll, so the program's own drawing between polls
     // does not stretch the rhythm.
     const Uint32 deadline = lastPoll_ + kPollPeriodMs;
@@ -150,11 +149,7 @@ class WindowBackend final : public Backend {
   }
 
   uint8_t NextKey() override {
-    if (window_ == nullptr) {
-      int key = terminal::NextKey();
-      if (key < 0) EndOfKeys("keyboard input ended");
-      return static_cast<uint8_t>(key);
-    }
+    if (window_ == nullptr) return terminal_.NextKey();
     // The text screen's cursor blinks while the program waits.
     SDL_Event event;
     while (keys_.empty()) {
@@ -174,20 +169,11 @@ class WindowBackend final : public Backend {
 
   void Silence() override { toneHertz_ = 0; }
 
-  TimeOfDay Now() override {
-    timeval now{};
-    gettimeofday(&now, nullptr);
-    tm local{};
-    localtime_r(&now.tv_sec, &local);
-    return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(now.tv_usec / 10000)};
-  }
+  TimeOfDay Now() override { return terminal_.Now(); }
 
   void Sleep(int milliseconds) override {
+    if (window_ == nullptr) return terminal_.Sleep(milliseconds);
     Uint32 deadline = SDL_GetTicks() + static_cast<Uint32>(milliseconds);
-    if (window_ == nullptr) {
-      SDL_Delay(static_cast<Uint32>(milliseconds));
-      return;
-    }
     // The window stays alive during a pause; keys typed meanwhile wait in the queue.
     SDL_Event event;
     while (events_.Next(event, deadline)) Handle(event);
@@ -485,6 +471,8 @@ class WindowBackend final : public Backend {
     }
   }
 
+  // Console, keys and pauses while there is no window; the clock always.
+  Backend& terminal_ = *MakeTerminalBackend();
   SDL_Window* window_ = nullptr;
   WindowEventWait events_;
   PictureScaler scaler_;

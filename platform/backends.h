@@ -9,6 +9,8 @@ namespace platform {
 // Each is created once and lives until the process ends.
 Backend* MakeHeadlessBackend();
 Backend* MakeWindowBackend();
+// The terminal alone; the window backend falls back on it while it has no window.
+Backend* MakeTerminalBackend();
 // Headless with no keys at all and the default clock, whatever the environment says.
 Backend* MakeOffscreenBackend();
 
