@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "tests/support/scenario.h"
 #include "tests/support/system.h"
@@ -17,7 +18,7 @@ using exam_test::ScenarioResult;
 ScenarioResult RunKeys(const std::string& keys, fs::path dir = {}) {
   ScenarioOptions options;
   options.dataSet = "inland";
-  return RunScenario(exam_test::InlandExamPath(), keys, options, dir);
+  return RunScenario(exam_test::InlandExamPath(), keys, options, std::move(dir));
 }
 
 const char kTestStarted[] = "text 0 10 250 0 15 ВРЕМЯ НА ОТВЕТЫ:     мин.";

@@ -95,11 +95,11 @@ TEST_F(ConsoleTest, PositionsOutsideTheScreenAreIgnored) {
 TEST(RandomTest, SeedFixesTheSequenceAndNumbersStayInRange) {
   exam_test::SetEnv("EXAM_SEED", "777");
   Randomize();
-  std::vector<int> first;
-  for (int i = 0; i < 200; ++i) first.push_back(Random(10));
+  std::vector<int> first(200);
+  for (int& n : first) n = Random(10);
   Randomize();
-  std::vector<int> again;
-  for (int i = 0; i < 200; ++i) again.push_back(Random(10));
+  std::vector<int> again(200);
+  for (int& n : again) n = Random(10);
   EXPECT_EQ(first, again);
   int seen[10] = {};
   for (int v : first) {

@@ -34,11 +34,13 @@ pid_t StartChild(const ChildSpec& spec, std::string& error) {
   // Everything the child needs is made before the fork.
   std::vector<std::string> environment = spec.environment;
   std::vector<char*> envp;
+  envp.reserve(environment.size() + 1);
   for (auto& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
   std::vector<std::string> words = spec.arguments;
   words.insert(words.begin(), spec.program);
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (auto& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   const std::string out = spec.standardOutput.string(), err = spec.standardError.string();

@@ -105,8 +105,10 @@ pid_t StartChild(const ChildSpec& spec, std::string& error) {
       started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE,
                                CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, environment.data(),
                                spec.workDir.c_str(), &startup, &process);
-      if (!started) error = "cannot start the program: " + SystemMessage(GetLastError());
-      if (!started && GetLastError() != ERROR_INTERNAL_ERROR) break;
+      if (started) break;
+      const DWORD code = GetLastError();
+      error = "cannot start the program: " + SystemMessage(code);
+      if (code != ERROR_INTERNAL_ERROR) break;
     }
   }
   for (HANDLE h : {startup.hStdInput, startup.hStdOutput, startup.hStdError})

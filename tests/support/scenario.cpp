@@ -56,7 +56,7 @@ static std::string ReadWhole(const fs::path& p) {
 }
 
 fs::path MakeWorkDir(const std::string& dataSet) {
-  const fs::path dir = MakeScratchDir();
+  fs::path dir = MakeScratchDir();
   if (!dataSet.empty()) fs::copy(DataDir() / dataSet, dir, fs::copy_options::recursive);
   return dir;
 }
@@ -108,7 +108,8 @@ RunningScenario StartScenario(const std::string& program, const std::string& key
   env.push_back("EXAM_SNAP_DIR=" + r.snapDir.string());
   if (!options.seed.empty()) env.push_back("EXAM_SEED=" + options.seed);
   if (!options.clock.empty()) env.push_back("EXAM_CLOCK=" + options.clock);
-  for (const auto& [k, v] : options.env) env.push_back(k + "=" + v);
+  for (const auto& [name, value] : options.env)
+    env.push_back(std::string(name).append("=").append(value));
 
   int keyboard[2] = {-1, -1};
   if (options.keysFromPipe && !MakeKeyPipe(keyboard)) {
