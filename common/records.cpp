@@ -25,8 +25,8 @@ void LockWorkingDirectory(bool russian) {
               trouble, russian);
 }
 
-void CheckRoomForTicket(uint64_t bytes, bool russian) {
-  const platform::FileTrouble trouble = platform::CheckRoom(bytes);
+void CheckRoomForTicket(std::initializer_list<uint64_t> recordSizes, bool russian) {
+  const platform::FileTrouble trouble = platform::CheckRoom(recordSizes);
   if (!trouble) return;
   StopStartUp(russian ? "На диске нет места для результатов !!!"_cp866
                       : "NO ROOM ON THE DISK FOR THE RESULTS !!!"_cp866,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/files.h"
@@ -20,7 +21,7 @@ inline constexpr std::string_view kLockFileName = "exam.lock";
 // Each step says what stands in the way (in Russian or English) and ends the program with
 // StopStartUp when it cannot be done.
 void LockWorkingDirectory(bool russian);
-// `bytes`: what the records of one ticket can take.
-void CheckRoomForTicket(uint64_t bytes, bool russian);
+// `recordSizes`: the most each record of one ticket can take.
+void CheckRoomForTicket(std::initializer_list<uint64_t> recordSizes, bool russian);
 
 }  // namespace common

@@ -73,8 +73,9 @@ bool MakeFolder(const std::string& path, int& error);
 bool Rename(const std::string& from, const std::string& to, int& error);
 bool Remove(const std::string& path, int& error);
 
-// Room left for an ordinary user's new data on the file system of `folder`.
-bool FreeBytes(const std::string& folder, uint64_t& bytes, int& error);
+// Room left for an ordinary user's new data on the file system of `folder`, and the unit the
+// file system allots it in (a file's every new byte takes a whole one).
+bool FreeBytes(const std::string& folder, uint64_t& bytes, uint64_t& unit, int& error);
 
 enum class LockResult { kLocked, kBusy, kFailed };
 // An exclusive lock on an open file, released by the system when the process ends however it

@@ -225,13 +225,14 @@ bool Remove(const std::string& path, int& error) {
   return false;
 }
 
-bool FreeBytes(const std::string& folder, uint64_t& bytes, int& error) {
+bool FreeBytes(const std::string& folder, uint64_t& bytes, uint64_t& unit, int& error) {
   struct statvfs vfs {};
   if (statvfs(folder.empty() ? "." : folder.c_str(), &vfs) != 0) {
     error = errno;
     return false;
   }
   bytes = static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize;
+  unit = vfs.f_frsize;
   return true;
 }
 

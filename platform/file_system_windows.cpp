@@ -352,14 +352,22 @@ bool Remove(const std::string& path, int& error) {
   return false;
 }
 
-bool FreeBytes(const std::string& folder, uint64_t& bytes, int& error) {
+bool FreeBytes(const std::string& folder, uint64_t& bytes, uint64_t& unit, int& error) {
+  const std::wstring where = WideFromUtf8(folder.empty() ? "." : folder);
   ULARGE_INTEGER available{};
-  if (!GetDiskFreeSpaceExW(WideFromUtf8(folder.empty() ? "." : folder).c_str(), &available, nullptr,
-                           nullptr)) {
+  if (!GetDiskFreeSpaceExW(where.c_str(), &available, nullptr, nullptr)) {
     error = ErrnoOf(GetLastError());
     return false;
   }
   bytes = available.QuadPart;
+  // The cluster size is told for a volume's root only; NTFS's usual cluster where it is not.
+  unit = 4096;
+  wchar_t volume[MAX_PATH + 1];
+  DWORD sectorsPerCluster = 0, bytesPerSector = 0, freeClusters = 0, clusters = 0;
+  if (GetVolumePathNameW(where.c_str(), volume, MAX_PATH + 1) &&
+      GetDiskFreeSpaceW(volume, &sectorsPerCluster, &bytesPerSector, &freeClusters, &clusters) &&
+      sectorsPerCluster * bytesPerSector > 0)
+    unit = static_cast<uint64_t>(sectorsPerCluster) * bytesPerSector;
   return true;
 }
 

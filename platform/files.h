@@ -77,8 +77,10 @@ FileTrouble AppendRecord(std::string_view dosName, std::string_view bytes,
 FileTrouble StartEmptyLog(std::string_view dosName, std::string_view archiveFolder,
                           std::string_view copyName);
 
-// kNoRoom when the working directory's disk has fewer than `bytes` free.
-FileTrouble CheckRoom(uint64_t bytes);
+// kNoRoom when the working directory's disk has no room for records of these sizes, each
+// appended to its file by AppendRecord: the disk allots whole units (blocks, clusters), and a
+// record's copy in the lock file takes room of its own while the record is written.
+FileTrouble CheckRoom(std::initializer_list<uint64_t> recordSizes);
 
 // A file that was there at start-up can no longer be read or written: reports which file and
 // what failed on standard error and on the screen, and ends the program with a non-zero code.

@@ -2,8 +2,10 @@
 // file holds a copy of it with the file's length before it, so that a process killed in the
 // middle of the write (the system may stop a write at any page) leaves nothing torn: the next
 // start finds the copy and completes the record.
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <string>
 
 #include "file_system.h"
@@ -14,6 +16,9 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kPendingMark = "pending\n";
+// What the copy of a record in the lock file holds besides the record: the mark, the record
+// file's name in the working directory and two numbers.
+constexpr uint64_t kPendingCopyOverhead = 256;
 
 // The lock file, open (and locked) until the process ends; kNoFile without a lock.
 int lockFile = os::kNoFile;
@@ -259,11 +264,26 @@ FileTrouble StartEmptyLog(std::string_view dosName, std::string_view archiveFold
   return trouble;
 }
 
-FileTrouble CheckRoom(uint64_t bytes) {
+FileTrouble CheckRoom(std::initializer_list<uint64_t> recordSizes) {
   FileTrouble trouble;
   int error = 0;
-  uint64_t free = 0;
-  if (!os::FreeBytes(".", free, error)) return SystemTrouble(error, os::WorkingDirectory());
+  uint64_t free = 0, unit = 1;
+  if (!os::FreeBytes(".", free, unit, error)) return SystemTrouble(error, os::WorkingDirectory());
+  // What a record can take: its bytes rounded up to whole units (appended after a partly used
+  // last unit it may take fewer). Saturating, so that an impossible size asks for the
+  // impossible.
+  const auto add = [](uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; };
+  const auto taken = [&](uint64_t size) {
+    return unit <= 1 || size % unit == 0 ? size : add(size - size % unit, unit);
+  };
+  // The copy in the lock file goes before each record and is cut away after it: room for the
+  // largest one is enough.
+  uint64_t bytes = 0, largest = 0;
+  for (const uint64_t size : recordSizes) {
+    bytes = add(bytes, taken(size));
+    largest = std::max(largest, size);
+  }
+  bytes = add(bytes, taken(add(largest, kPendingCopyOverhead)));
   if (free >= bytes) return trouble;
   trouble.fault = FileFault::kNoRoom;
   trouble.path = os::WorkingDirectory();

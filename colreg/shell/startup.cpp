@@ -127,7 +127,7 @@ void StartUp() {
   common::LockWorkingDirectory(russian);
   StartResultsLog();
   common::PrepareHistory(russian);
-  common::CheckRoomForTicket(kLogBlockSize + common::HistoryRoom(kQuestionCount), russian);
+  common::CheckRoomForTicket({kLogBlockSize, common::HistoryRoom(kQuestionCount)}, russian);
   OpenGraphics();
 
   MenuChoice = '0';

@@ -89,7 +89,7 @@ void StartUp() {
   // An examination that cannot be recorded does not start.
   common::LockWorkingDirectory(true);
   common::PrepareHistory(true);
-  common::CheckRoomForTicket(common::HistoryRoom(kQuestionCount), true);
+  common::CheckRoomForTicket({common::HistoryRoom(kQuestionCount)}, true);
 
   OpenGraphics();
 

@@ -202,8 +202,8 @@ TEST_F(RecordsTest, ALogThatCannotBeArchivedIsNotEmptied) {
 }
 
 TEST_F(RecordsTest, RoomIsCheckedAgainstTheFreeSpace) {
-  EXPECT_FALSE(CheckRoom(1000));
-  const FileTrouble trouble = CheckRoom(UINT64_MAX);
+  EXPECT_FALSE(CheckRoom({1000, 700}));
+  const FileTrouble trouble = CheckRoom({1000, UINT64_MAX});
   EXPECT_EQ(trouble.fault, FileFault::kNoRoom);
   EXPECT_EQ(trouble.path, folder_.Path().string());
   EXPECT_EQ(trouble.needed, UINT64_MAX);

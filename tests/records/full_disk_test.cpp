@@ -79,7 +79,8 @@ void ExpectWholeRecordsAndAnError(const exam_test::ScenarioResult& r, const fs::
 }
 
 TEST_F(SmallDisk, TheBlockThatDoesNotFitIsCutBackAndTheProgramEnds) {
-  FillLeaving(off_t{3} * 4096);
+  // The start-up makes the history (a page) and wants three more for a ticket.
+  FillLeaving(off_t{4} * 4096);
   const auto r = Run(Tickets(30));
   ExpectWholeRecordsAndAnError(r, disk_, "no space left on the disk");
   EXPECT_FALSE(r.Has("exit 0"));
@@ -99,6 +100,31 @@ TEST_F(SmallDisk, ADiskAlreadyFullIsFoundBeforeACandidateSits) {
       << lines[1];
   EXPECT_TRUE(r.Has("key 120"));
   EXPECT_FALSE(r.HasPrefix("graph ")) << "no candidate sits";
+}
+
+TEST_F(SmallDisk, AStartThatLetsACandidateSitRecordsTheTicket) {
+  // The disk allots whole pages: a 616-byte block takes one, and so does its copy in the lock
+  // file. A start-up that counted bytes only let a candidate sit on a disk with one or two
+  // pages left, and the finished ticket was lost with exit code 2.
+  ASSERT_EQ(Run("Esc").exitCode, 0);  // the history exists, with its header
+  const off_t page = sysconf(_SC_PAGESIZE);
+  for (int pages = 0; pages <= 4; ++pages) {
+    SCOPED_TRACE(std::to_string(pages) + " pages free");
+    const auto runsBefore = HistoryRuns(HistoryRows(ReadFile(disk_ / "results.csv"))).size();
+    fs::remove_all(disk_ / "PRINT-ARCHIVE");
+    fs::remove(disk_ / "PRINT.PAS");
+    FillLeaving(pages * page);
+    const auto r = Run(Tickets(1));
+    if (r.exitCode == 1) {
+      EXPECT_FALSE(r.HasPrefix("graph ")) << "refused, but after a candidate sat";
+      continue;
+    }
+    EXPECT_EQ(r.exitCode, 0) << r.standardError;
+    int blocks = 0;
+    ASSERT_TRUE(WholeLogBlocks(ReadFile(disk_ / "PRINT.PAS"), blocks));
+    EXPECT_EQ(blocks, 1);
+    EXPECT_EQ(HistoryRuns(HistoryRows(ReadFile(disk_ / "results.csv"))).size(), runsBefore + 1);
+  }
 }
 
 TEST(FileSizeLimit, TheBlockThatDoesNotFitIsCutBackAndTheProgramEnds) {
