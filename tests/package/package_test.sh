@@ -27,6 +27,14 @@ for program in inland_exam colreg_test colreg_test_ru; do
     "$root/usr/share/applications/$program.desktop"
   check "$program is on the path" test -x "$root/usr/bin/$program"
 done
+# The examiner's manual page describes every command the tool offers.
+commands="$("$root/usr/bin/examiner" --help | sed -n 's/^  \([a-z][a-z]*\)  .*/\1/p')"
+check "examiner --help lists its commands" test -n "$commands"
+for command in $commands; do
+  check "examiner(1) describes '$command'" \
+    bash -c 'zcat "$1" | grep -qx "\.B examiner $2"' _ "$root/usr/share/man/man1/examiner.1.gz" \
+    "$command"
+done
 for icon in navigator-exams-inland navigator-exams-colreg; do
   check "icon $icon in hicolor" test -s "$root/usr/share/icons/hicolor/48x48/apps/$icon.png"
 done
