@@ -75,6 +75,26 @@ ended_within() {
   ! kill -0 "$pid" 2>/dev/null
 }
 
+# Waits (up to 20 s) until program $1 waits for its next key: its main thread asleep, with no
+# processor time used, for a fifth of a second. On a loaded machine the program may take long
+# over a screen; a key typed before it has settled would race the screen it is meant for.
+settle() {
+  local stat="/proc/$1/task/$1/stat" quiet=0 sample previous=""
+  for _ in $(seq 400); do
+    # The state, and the user and system time (the fields after the name in parentheses).
+    sample="$(sed 's/^.*) //' "$stat" 2>/dev/null | cut -d' ' -f1,12,13)"
+    [ -n "$sample" ] || return 0  # it has ended
+    if [ "${sample%% *}" = S ] && [ "$sample" = "$previous" ]; then
+      quiet=$((quiet + 1))
+      [ "$quiet" -ge 4 ] && return 0
+    else
+      quiet=0
+    fi
+    previous=$sample
+    sleep 0.05
+  done
+}
+
 # Working directory changes for the ways out that need them.
 as_is() { :; }
 without_a_variant_file() { rm -f "$1/VP/VVP-3" "$1/MP/MPPSS-7.pas" "$1/MP/MPPSS_7.pas"; }
@@ -88,8 +108,9 @@ keys_read() { sed -n 's/^key //p' "$last/trace" 2>/dev/null | tr '\n' ' '; }
 
 # run LABEL PROGRAM EXIT_CODE PREPARE ACTION...
 # Starts PROGRAM in a fresh copy of its sample data, waits for its window, performs the actions
-# ("key K..." types keys, "hold K SECONDS" holds one down, "signal NAME", "pause SECONDS",
-# "size screen" or "size window": the window now covers the screen or has its first size) and
+# ("key K..." types keys, "hold K SECONDS" holds one down, "signal NAME", "settle" waits until
+# the program waits for a key, "size screen" or "size window": the window now covers the screen
+# or has its first size) and
 # expects it to end with EXIT_CODE and an empty standard error. The trace is kept as $last/trace.
 # EXPECT_TITLE, when set, is the window's title; EXPECT_STDERR a pattern (grep -E) for the one
 # line standard error must hold instead of nothing.
@@ -107,15 +128,21 @@ run() {
     </dev/null >"$work/stdout" 2>"$work/stderr") &
   local pid=$!
   local window=""
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     window="$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)"
     [ -n "$window" ] || ! kill -0 "$pid" 2>/dev/null && break
     sleep 0.05
   done
   if [ -z "$window" ]; then
-    fail "$label: $program showed no window"
-    kill -9 "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
+    if kill -0 "$pid" 2>/dev/null; then
+      fail "$label: $program showed no window"
+      kill -9 "$pid" 2>/dev/null
+      wait "$pid" 2>/dev/null
+    else
+      wait "$pid"
+      fail "$label: $program ended with exit code $? before it showed a window; standard error:"
+      head -n 12 "$work/stderr" | sed 's/^/    /'
+    fi
     return
   fi
   if [ -n "${EXPECT_TITLE:-}" ]; then
@@ -124,13 +151,15 @@ run() {
     [ "$title" = "$EXPECT_TITLE" ] || fail "$label: $program's window is titled \"$title\""
   fi
   # Typed keys go to the window that has the focus.
-  for _ in $(seq 50); do
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+  local focused=false
+  for _ in $(seq 100); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && focused=true && break
     xdotool windowactivate "$window" >/dev/null 2>&1
     sleep 0.1
   done
+  $focused || fail "$label: $program's window never had the keyboard's focus"
   # Keys must find the program waiting for them, as a person's do, not queued up before.
-  sleep 0.15
+  settle "$pid"
   local first_size
   first_size="$(window_size "$window")"
   local action
@@ -140,11 +169,11 @@ run() {
       key) shift; xdotool key "$@" ;;
       hold) xdotool keydown "$2"; sleep "$3"; xdotool keyup "$2" ;;
       signal) kill -s "$2" "$pid" ;;
-      pause) sleep "$2" ;;
+      settle) settle "$pid" ;;
       size)
         local size=$screen_size
         [ "$2" = screen ] || size=$first_size
-        for _ in $(seq 40); do
+        for _ in $(seq 200); do
           [ "$(window_size "$window")" = "$size" ] && break
           sleep 0.05
         done
@@ -193,7 +222,7 @@ for program in inland_exam colreg_test colreg_test_ru; do
   run "SIGTERM" "$program" 0 as_is "signal TERM"
 done
 run "a ticket, then Esc in the menu" inland_exam 0 as_is \
-  "key Return" "pause 0.3" "key Escape" "pause 0.3" "key 4" "pause 0.3" "key Escape"
+  "key Return" settle "key Escape" settle "key 4" settle "key Escape"
 
 # The window says what runs.
 EXPECT_TITLE="Экзамен по правилам плавания по ВВП" run "title" inland_exam 0 as_is "key Escape"
@@ -202,13 +231,13 @@ EXPECT_TITLE="Тест по МППСС-72" run "title" colreg_test_ru 0 as_is "k
 
 # F12 saves the screen and says where.
 EXPECT_STDERR="inland_exam: the screen is saved as /.*/screenshot-001\.png" \
-  run "F12" inland_exam 0 as_is "key F12" "pause 0.3" "key Escape"
+  run "F12" inland_exam 0 as_is "key F12" settle "key Escape"
 [ -s "$last/screenshot-001.png" ] || fail "F12 wrote no screenshot-001.png"
 grep -q "saved as $last/screenshot-001.png" "$last/stderr" || fail "F12 named another place"
 
 # A held Enter answers one question, not the ticket; a held Space steps on and on.
-run "held keys" inland_exam 0 as_is "key Return" "pause 0.5" "hold space 1" "hold Return 1.5" \
-  "pause 0.3" "key Escape" "pause 0.3" "key 4" "pause 0.3" "key Escape"
+run "held keys" inland_exam 0 as_is "key Return" settle "hold space 1" "hold Return 1.5" \
+  settle "key Escape" settle "key 4" settle "key Escape"
 read_keys="$(keys_read)"
 if ! [[ "$read_keys" =~ ^13\ (32\ ){2,}13\ 27\ 52\ 27\ $ ]]; then
   fail "held keys: read $read_keys (expected 13, Space repeated, 13 27 52 27)"
@@ -219,7 +248,7 @@ fi
 setxkbmap -layout ru
 for letter in Cyrillic_ka Cyrillic_KA; do
   run "$letter on the language screen" colreg_test 0 as_is "key Right Right Return" \
-    "pause 0.3" "key $letter" "pause 0.3" "key Return Return Return Return Return" "pause 0.5" \
+    settle "key $letter" settle "key Return Return Return Return Return" settle \
     "key Escape"
   grep -q 'ТЕСТ по МППСС-72' "$last/trace" || fail "$letter did not choose Russian"
 done
