@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The three programs in a real window under a window manager (Xvfb and openbox): every orderly
-# way out, many times over, must give its exit code with nothing on standard error; a held Enter
-# gives one key while a held Space repeats; the R key of the Russian layout chooses Russian.
+# way out, the refusals of a start-up that cannot keep the records included, many times over,
+# must give its exit code with nothing on standard error; a held Enter gives one key while a
+# held Space repeats; the R key of the Russian layout chooses Russian.
 #   tests/window/window_test.sh BUILD_DIR [ROUNDS]
 # BUILD_DIR holds inland_exam, colreg_test and colreg_test_ru; ROUNDS (default 5) is how often
 # each way out is taken. Exit 77 (skipped) when Xvfb, openbox, xdotool or setxkbmap is missing.
@@ -99,6 +100,21 @@ settle() {
 as_is() { :; }
 without_a_variant_file() { rm -f "$1/VP/VVP-3" "$1/MP/MPPSS-7.pas" "$1/MP/MPPSS_7.pas"; }
 log_cannot_be_written() { rm -f "$1/PRINT.PAS" && mkdir "$1/PRINT.PAS"; }
+records_are_links() { ln -s MP/answers1.pas "$1/PRINT.PAS" && ln -s VP/answers "$1/results.csv"; }
+archive_cannot_be_made() { echo "an earlier sitting" >"$1/PRINT.PAS" && touch "$1/PRINT-ARCHIVE"; }
+# Another program at work in the folder: a process holding the lock until the run is over.
+lock_holder=""
+lock_is_held() {
+  # The process that holds the lock is the one killed afterwards (flock's own child would
+  # outlive it, lock and all).
+  (exec 9>"$1/exam.lock" && flock 9 && exec sleep 600) </dev/null >/dev/null 2>&1 &
+  lock_holder=$!
+  while flock -n "$1/exam.lock" true; do sleep 0.05; done
+}
+release_lock() {
+  [ -n "$lock_holder" ] && kill "$lock_holder" 2>/dev/null && wait "$lock_holder" 2>/dev/null
+  lock_holder=""
+}
 
 # A window's size as WIDTHxHEIGHT.
 window_size() { xdotool getwindowgeometry "$1" 2>/dev/null | sed -n 's/^ *Geometry: //p'; }
@@ -113,9 +129,14 @@ keys_read() { sed -n 's/^key //p' "$last/trace" 2>/dev/null | tr '\n' ' '; }
 # or has its first size) and
 # expects it to end with EXIT_CODE and an empty standard error. The trace is kept as $last/trace.
 # EXPECT_TITLE, when set, is the window's title; EXPECT_STDERR a pattern (grep -E) for the one
-# line standard error must hold instead of nothing.
+# line standard error must hold instead of nothing; EXPECT_MESSAGE the first line of the text
+# screen.
 last=""
 run() {
+  run_once "$@"
+  release_lock
+}
+run_once() {
   local label=$1 program=$2 want=$3 prepare=$4
   shift 4
   runs=$((runs + 1))
@@ -201,6 +222,10 @@ run() {
     fail "$label: $program ended with exit code $code (expected $want); standard error:"
     head -n 12 "$work/stderr" | sed 's/^/    /'
   fi
+  if [ -n "${EXPECT_MESSAGE:-}" ] && ! grep -qxF "console 1 1 7 $EXPECT_MESSAGE" "$work/trace"; then
+    fail "$label: $program did not say \"$EXPECT_MESSAGE\"; it said:"
+    grep '^console ' "$work/trace" | head -n 3 | sed 's/^/    /'
+  fi
 }
 
 # The ways out, each taken many times. The fault this guards against (the window destroyed while
@@ -217,6 +242,17 @@ for round in $(seq "$rounds"); do
   for program in colreg_test colreg_test_ru; do
     run "a key after the results-log message" "$program" 1 log_cannot_be_written "key space"
   done
+  # The start-ups that cannot keep the records: each says so, waits for a key and ends with 1.
+  EXPECT_MESSAGE="Программа экзамена уже работает в этой папке !!!" \
+    run "a key after the lock message" inland_exam 1 lock_is_held "key space"
+  EXPECT_MESSAGE="AN EXAM PROGRAM IS ALREADY RUNNING IN THIS FOLDER !!!" \
+    run "a key after the lock message" colreg_test 1 lock_is_held "key Return"
+  EXPECT_MESSAGE="Нельзя записать файл results.csv !!!" \
+    run "a key after the link message" inland_exam 1 records_are_links "key Escape"
+  EXPECT_MESSAGE="Нельзя записать файл PRINT.PAS !!!" \
+    run "a key after the link message" colreg_test_ru 1 records_are_links "key space"
+  EXPECT_MESSAGE="CANNOT COPY PRINT.PAS INTO PRINT-ARCHIVE, THE LOG IS NOT EMPTIED !!!" \
+    run "a key after the archive message" colreg_test 1 archive_cannot_be_made "key space"
 done
 for program in inland_exam colreg_test colreg_test_ru; do
   run "SIGTERM" "$program" 0 as_is "signal TERM"
