@@ -40,12 +40,26 @@ std::string HistoryRows(const HistoryRun& run, int year, int month, int day) {
   for (int i = 0; i < run.questionCount; ++i) {
     const HistoryQuestion& q = run.questions[i];
     const std::string right = IsDigit(q.right) ? std::string(1, q.right) : std::string();
-    rows += prefix;
-    rows += std::string(run.program) + ";" + (run.russian ? "ru" : "en") + ";" +
-            std::to_string(run.ticket) + ";" + std::to_string(q.question) + ";" +
-            std::to_string(q.variant) + ";" + std::string(1, IsDigit(q.answer) ? q.answer : '?') +
-            ";" + right + ";" + (IsDigit(q.answer) && q.answer == q.right ? "1" : "0") + ";" +
-            seconds + "\r\n";
+    // One field after another, without a temporary string per "+".
+    rows.append(prefix)
+        .append(run.program)
+        .append(";")
+        .append(run.russian ? "ru" : "en")
+        .append(";")
+        .append(std::to_string(run.ticket))
+        .append(";")
+        .append(std::to_string(q.question))
+        .append(";")
+        .append(std::to_string(q.variant))
+        .append(";")
+        .append(1, IsDigit(q.answer) ? q.answer : '?')
+        .append(";")
+        .append(right)
+        .append(";")
+        .append(IsDigit(q.answer) && q.answer == q.right ? "1" : "0")
+        .append(";")
+        .append(seconds)
+        .append("\r\n");
   }
   return rows;
 }

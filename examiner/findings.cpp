@@ -41,7 +41,7 @@ int Findings::Count(Severity severity) const {
 
 std::string FormatFinding(const Finding& finding) {
   std::string where = DisplayName(finding.file);
-  if (finding.line > 0) where += ":" + std::to_string(finding.line);
+  if (finding.line > 0) where.append(":").append(std::to_string(finding.line));
   return where + ": " +
          std::string(finding.severity == Severity::kError ? Say("error:", "ошибка:")
                                                           : Say("warning:", "предупреждение:")) +

@@ -110,10 +110,14 @@ std::string IndexPage(const std::string& dirShown, const Survey& survey) {
         page += std::string("<td") + mark + ">";
         if (cell.drawn) {
           const std::string picture = PicturePath(s.set, q, v);
-          page += "<a href=\"" + picture + "\"><img src=\"" + picture + "\" alt=\"" +
-                  HtmlEscaped(Fill("question {1}, variant {2}", "вопрос {1}, вариант {2}",
-                                   {std::to_string(q), std::to_string(v)})) +
-                  "\"></a>";
+          page.append("<a href=\"")
+              .append(picture)
+              .append("\"><img src=\"")
+              .append(picture)
+              .append("\" alt=\"")
+              .append(HtmlEscaped(Fill("question {1}, variant {2}", "вопрос {1}, вариант {2}",
+                                       {std::to_string(q), std::to_string(v)})))
+              .append("\"></a>");
         }
         const std::string key = cell.key == 0 ? std::string("-") : std::string(1, cell.key);
         page += "<div class=\"key\">" +

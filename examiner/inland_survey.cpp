@@ -31,7 +31,7 @@ struct VariantFile {
 void CheckBlockText(const VariantFile& f, int variant, int q, Findings& findings) {
   const Block& block = f.blocks[q - 1];
   const Finding concerns{Severity::kWarning, {}, 0, {}, SetBit(QuestionSet::kInland), q, variant};
-  const auto warn = [&](int line, std::string text) {
+  const auto warn = [&](int line, const std::string& text) {
     Finding& w = findings.Warning(f.path, line, QuestionPrefix(q) + text);
     w.sets = concerns.sets, w.question = q, w.variant = variant;
   };

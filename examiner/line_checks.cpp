@@ -13,7 +13,7 @@ std::string QuestionPrefix(int question) {
 
 void CheckShownLine(const ShownLine& line, const LineLimits& limits, Finding concerns,
                     Findings& findings) {
-  const auto add = [&](std::string text) {
+  const auto add = [&](const std::string& text) {
     Finding& f = findings.Warning(std::string(line.file), line.fileLine,
                                   QuestionPrefix(line.question) + text);
     f.sets = concerns.sets, f.question = concerns.question, f.variant = concerns.variant;

@@ -49,7 +49,7 @@ ReportFigures ComputeFigures(const History& history, const ReportSelection& sele
   // Fixed tables over every program, language, question and variant: a year of rows is counted
   // in one pass without a look-up per row.
   using VariantTable = std::array<std::array<AskedFigures, kVariants + 1>, kQuestions + 1>;
-  std::vector<VariantTable> table(kPrograms * kLanguages);  // too big for the stack
+  std::vector<VariantTable> table(size_t{kPrograms} * kLanguages);  // too big for the stack
 
   for (const HistoryTicket& ticket : history.tickets) {
     if (!selection.Takes(ticket)) continue;

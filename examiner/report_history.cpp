@@ -106,7 +106,7 @@ std::string ParseRow(std::string_view line, HistoryTicket& ticket, HistoryAnswer
   answer.question = static_cast<uint8_t>(question);
   answer.variant = static_cast<uint8_t>(variant);
   answer.answer = f[7][0];
-  answer.right = f[8].empty() ? 0 : f[8][0];
+  answer.right = f[8].empty() ? '\0' : f[8][0];
   answer.correct = f[9] == "1";
   return {};
 }
@@ -133,7 +133,7 @@ bool HistoryTicket::Passed() const {
 
 std::string HistoryProblem::Text() const {
   std::string text = file;
-  if (line > 0) text += ":" + std::to_string(line);
+  if (line > 0) text.append(":").append(std::to_string(line));
   text += error ? ": error: " : ": warning: ";
   return text + message;
 }

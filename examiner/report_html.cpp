@@ -162,8 +162,11 @@ void Cards(std::string& html, const TicketCounts& total) {
       {std::to_string(total.Failed()), std::string(Say("failed", "не сдали"))},
       {Rate(total), std::string(Say("pass rate", "доля сдавших"))}};
   for (const auto& [value, label] : cards)
-    html += "<div class=\"card\"><div class=\"value\">" + value + "</div><div class=\"label\">" +
-            label + "</div></div>\n";
+    html.append("<div class=\"card\"><div class=\"value\">")
+        .append(value)
+        .append("</div><div class=\"label\">")
+        .append(label)
+        .append("</div></div>\n");
   html += "</div>\n";
 }
 
@@ -217,6 +220,7 @@ std::vector<std::vector<const AskedFigures*>> ByProgramAndLanguage(
            std::make_pair(keys[b].first != "inland_exam", keys[b].second != "ru");
   });
   std::vector<std::vector<const AskedFigures*>> sorted;
+  sorted.reserve(order.size());
   for (size_t i : order) sorted.push_back(std::move(groups[i]));
   return sorted;
 }

@@ -47,7 +47,7 @@ bool SurveyAndTell(const std::string& dir, Survey& survey, int& exitCode) {
   return true;
 }
 
-void CheckAnswerKey(const DataFile& key, int questions, std::vector<SetSurvey*> sets,
+void CheckAnswerKey(const DataFile& key, int questions, const std::vector<SetSurvey*>& sets,
                     Findings& findings) {
   const auto path = FindDataFile(key.dosName);
   if (!path) return;

@@ -43,7 +43,7 @@ void SurveyColreg(Survey& survey);
 
 // Reads the key with the programs' reader and checks every digit against the offered options
 // of each set that uses the key; fills in the sets' key digits.
-void CheckAnswerKey(const DataFile& key, int questions, std::vector<SetSurvey*> sets,
+void CheckAnswerKey(const DataFile& key, int questions, const std::vector<SetSurvey*>& sets,
                     Findings& findings);
 
 }  // namespace examiner

@@ -78,6 +78,13 @@ constexpr ControlKey kControlKeys[] = {
 // The sound libraries SDL loads report a missing sound card on standard error. A machine
 // without sound runs silently, so their complaints are kept off the user's terminal while the
 // device is sought.
+#ifdef _WIN32
+// Windows' sound drivers say nothing there (and a windowed program may have no standard error).
+class QuietStandardError {
+ public:
+  QuietStandardError() {}
+};
+#else
 class QuietStandardError {
  public:
   QuietStandardError() {
@@ -99,6 +106,7 @@ class QuietStandardError {
  private:
   int saved_ = -1;
 };
+#endif
 
 class WindowBackend final : public Backend {
  public:
@@ -305,6 +313,9 @@ class WindowBackend final : public Backend {
   // A desktop session names its display; without one SDL would try a console driver that can
   // take over the machine's screen, or print errors about Wayland to the user's terminal.
   static bool DisplayNamed() {
+#ifdef _WIN32
+    return true;  // a Windows program always runs on a desktop
+#endif
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
       if (const char* value = std::getenv(name); value != nullptr && *value != '\0') return true;
     return false;

@@ -52,7 +52,9 @@ std::string SystemReason(int error, bool russian) {
       {EPERM, "not permitted", "действие запрещено"},
       {EROFS, "the disk is read-only", "диск только для чтения"},
       {ENOSPC, "no space left on the disk", "на диске нет места"},
+#ifdef EDQUOT  // not on Windows
       {EDQUOT, "the disk quota is used up", "исчерпана квота на диске"},
+#endif
       {EFBIG, "the file is too large", "файл слишком велик"},
       {EIO, "input/output error", "ошибка ввода-вывода"},
       {ENXIO, "a pipe or device nobody reads", "канал или устройство без читателя"},

@@ -172,7 +172,7 @@ std::optional<int64_t> ParseClock(std::string_view text) {
     ++i;
   }
   if (n == 0) return std::nullopt;  // a lone number is no time of day
-  return ((part[0] * 60LL + part[1]) * 60 + part[2]) * 1000 + part[3] * 10;
+  return ((part[0] * 60LL + part[1]) * 60 + part[2]) * 1000 + part[3] * 10LL;
 }
 
 ScriptedKeyboard::ScriptedKeyboard(KeyScript script, int64_t startMs)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace platform {
@@ -70,7 +71,8 @@ PictureScaler::Rows PictureScaler::Draw(const PagePixels& page, bool all, uint32
   }
   Rows drawn;
   if (all) {
-    for (int y = 0; y < height_; ++y) std::fill_n(pixels + y * pitch, width_, black_);
+    for (int y = 0; y < height_; ++y)
+      std::fill_n(pixels + static_cast<std::ptrdiff_t>(y) * pitch, width_, black_);
     drawn = {0, height_ - 1};
   }
   if (!any) return drawn;
@@ -78,8 +80,8 @@ PictureScaler::Rows PictureScaler::Draw(const PagePixels& page, bool all, uint32
     const Tap& t = rows_[y];
     if (!changed[t.from] && !changed[t.to]) continue;
     const uint32_t* a = &smoothed_[t.from * pictureWidth];
-    const uint32_t* b = &smoothed_[t.to * pictureWidth];
-    uint32_t* out = pixels + (top_ + y) * pitch + left_;
+    const uint32_t* b = &smoothed_[static_cast<size_t>(t.to) * pictureWidth];
+    uint32_t* out = pixels + static_cast<std::ptrdiff_t>(top_ + y) * pitch + left_;
     if (t.weight == 0) {
       std::memcpy(out, a, pictureWidth * sizeof *out);
     } else {

@@ -18,7 +18,7 @@ bool WritePagePng(const std::string& path, const PagePixels& pixels) {
   image.format = PNG_FORMAT_RGB_COLORMAP;
   image.colormap_entries = 16;
   png_byte colormap[16 * 3];
-  for (int i = 0; i < 16; ++i) {
+  for (size_t i = 0; i < 16; ++i) {
     colormap[3 * i] = static_cast<png_byte>(kEgaPalette[i] >> 16);
     colormap[3 * i + 1] = static_cast<png_byte>(kEgaPalette[i] >> 8);
     colormap[3 * i + 2] = static_cast<png_byte>(kEgaPalette[i]);

@@ -54,7 +54,8 @@ void RenderTextScreen(PagePixels& out) {
       const uint8_t* glyph = Glyph8x14(cell.ch);
       const uint8_t color = cell.color & 15;
       for (int gy = 0; gy < 14; ++gy) {
-        uint8_t* line = &out[row * 14 + gy][col * 8];
+        const int y = row * 14 + gy, x = col * 8;
+        uint8_t* line = &out[y][x];
         for (int gx = 0; gx < 8; ++gx) line[gx] = (glyph[gy] >> (7 - gx)) & 1 ? color : 0;
       }
     }

@@ -1,8 +1,10 @@
 #include "terminal.h"
 
+#ifndef _WIN32
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <cstdio>
@@ -116,6 +118,8 @@ std::string TerminalText(std::string_view cp866Text, bool newLine) {
   return out;
 }
 
+// The Windows console and the message box: terminal_windows.cpp.
+#ifndef _WIN32
 namespace terminal {
 
 namespace {
@@ -233,5 +237,6 @@ int NextKey() {
 bool InputEnded() { return inputEnded && !decoder.HasKey(); }
 
 }  // namespace terminal
+#endif
 
 }  // namespace platform

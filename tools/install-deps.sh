@@ -10,6 +10,10 @@ packages+=(dpkg-dev lintian desktop-file-utils xdg-user-dirs)
 packages+=(xvfb openbox xdotool x11-xkb-utils)
 # The browser that renders the examiner's report page in its test.
 packages+=(chromium)
+# The code gates of tools/check-code.sh.
+packages+=(clang clang-format clang-tidy)
+# The Windows build and its tests under Wine.
+packages+=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,8 +1,8 @@
 // Start-up: defaults, the check that every data file is there, the answer key, the results
 // history, graphics.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <optional>
+#include <string>
 
 #include "common/data_files.h"
 #include "common/records.h"
@@ -13,6 +13,7 @@
 #include "platform/crt.h"
 #include "platform/files.h"
 #include "platform/graph.h"
+#include "platform/system.h"
 
 namespace inland {
 
@@ -40,11 +41,11 @@ bool CanOpen(const char* dosPath, FileTrouble& notable) {
 
 void ReadSettingsKey() {
   SettingsKey = kDefaultSettingsKey;
-  const char* value = std::getenv("INLAND_EXAM_SETTINGS_KEY");
-  if (value == nullptr || value[0] == '\0') return;
+  const std::optional<std::string> value = EnvironmentText("INLAND_EXAM_SETTINGS_KEY");
+  if (!value || value->empty()) return;
   // The examiner types the variable in a UTF-8 terminal; the keyboard delivers code page 866.
-  const std::string key = Utf8ToCp866(value);
-  const bool unknown = key == "?" && std::strcmp(value, "?") != 0;
+  const std::string key = Utf8ToCp866(*value);
+  const bool unknown = key == "?" && *value != "?";
   if (key.size() != 1 || unknown || static_cast<uint8_t>(key[0]) < 32) {
     // A key nobody can type would lock the settings away; keep the documented default.
     std::fprintf(stderr,

@@ -147,7 +147,8 @@ class RegionMap {
 // True when no pixel of the clip rectangle has the border colour; the seed's row is looked at
 // first, since that is where a bounded fill finds its border soonest.
 bool ClipHoldsNoBorder(const Canvas& canvas, int seedY, uint8_t border) {
-  const size_t width = static_cast<size_t>(canvas.right - canvas.left + 1);
+  const int columns = canvas.right - canvas.left + 1;
+  const size_t width = static_cast<size_t>(columns);
   auto rowHolds = [&](int y) {
     return std::memchr(&(*canvas.pixels)[y][canvas.left], border, width) != nullptr;
   };
@@ -205,7 +206,8 @@ void FloodFillBorder(const Canvas& canvas, int x, int y, uint8_t border, const F
         for (uint8_t* p = &(*canvas.pixels)[s.y][x1]; p <= &(*canvas.pixels)[s.y][x2]; ++p)
           *p = plainColor;
       } else if (plain) {
-        std::memset(&(*canvas.pixels)[s.y][x1], plainColor, static_cast<size_t>(x2 - x1 + 1));
+        const int span = x2 - x1 + 1;
+        std::memset(&(*canvas.pixels)[s.y][x1], plainColor, static_cast<size_t>(span));
       } else {
         FillSpan(canvas, x1, x2, s.y, fill);
       }

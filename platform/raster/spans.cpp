@@ -14,7 +14,8 @@ void FillSpan(const Canvas& canvas, int x1, int x2, int y, const FillPen& fill) 
   uint8_t* row = (*canvas.pixels)[y];
   const uint8_t bits = PatternRow(fill.pattern, y & 7);
   if (bits == 0xFF || bits == 0) {
-    std::memset(row + x1, bits ? fill.color : 0, static_cast<size_t>(x2 - x1 + 1));
+    const int width = x2 - x1 + 1;
+    std::memset(row + x1, bits ? fill.color : 0, static_cast<size_t>(width));
     return;
   }
   // The row's eight pixels twice over, so that any eight in a row starting at x can be copied

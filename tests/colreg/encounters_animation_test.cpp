@@ -19,6 +19,7 @@
 #include "platform/graph.h"
 #include "platform/surface.h"
 #include "tests/support/scenario.h"
+#include "tests/support/system.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ namespace fs = std::filesystem;
 // Drawing in memory, and a key script without keys (an empty file): KeyPressed stays false and
 // never waits.
 const bool kHeadless = [] {
-  setenv("EXAM_VIDEO", "headless", 0);
-  setenv("EXAM_KEYS", "/dev/null", 0);
+  exam_test::SetEnv("EXAM_VIDEO", "headless", false);
+  exam_test::SetEnv("EXAM_KEYS", exam_test::kNullDevice, false);
   return true;
 }();
 
@@ -87,7 +88,7 @@ class EncounterPictures : public ::testing::TestWithParam<Case> {
     for (int v = 1; v <= colreg::kVariantCount; ++v) {
       const fs::path file =
           exam_test::DataDir() / "colreg" / "MP" / ("MPPSS-" + std::to_string(v) + ".pas");
-      colreg::QuestionFiles[v] = std::fopen(file.c_str(), "rb");
+      colreg::QuestionFiles[v] = std::fopen(file.string().c_str(), "rb");
       ASSERT_NE(colreg::QuestionFiles[v], nullptr) << file;
     }
     for (int p = 1; p >= 0; --p) {

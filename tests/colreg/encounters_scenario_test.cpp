@@ -21,7 +21,7 @@ using exam_test::RunScenario;
 using exam_test::ScenarioResult;
 
 fs::path TaggedWorkDir() {
-  const fs::path dir = exam_test::MakeWorkDir("colreg");
+  fs::path dir = exam_test::MakeWorkDir("colreg");
   for (const char set : {'-', '_'}) {
     for (int v = 1; v <= 10; ++v) {
       std::string file = "header\r\n";

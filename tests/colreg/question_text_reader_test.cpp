@@ -59,7 +59,7 @@ class QuestionTextReader : public ::testing::Test {
       out << content;
     }
     if (colreg::QuestionFiles[1] != nullptr) std::fclose(colreg::QuestionFiles[1]);
-    colreg::QuestionFiles[1] = std::fopen(path_.c_str(), "rb");
+    colreg::QuestionFiles[1] = std::fopen(path_.string().c_str(), "rb");
     colreg::CurrentQuestion = static_cast<int16_t>(q);
     platform::SetActivePage(0);
     colreg::ShowQuestionText(1);

@@ -10,10 +10,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/colreg/colreg_key_scripts.h"
 #include "tests/support/scenario.h"
+#include "tests/support/system.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ std::string ReadFile(const fs::path& path) {
 
 // A work dir with the tagged question files of both sets and the all-"2" key.
 fs::path TaggedWorkDir() {
-  const fs::path dir = exam_test::MakeWorkDir("colreg");
+  fs::path dir = exam_test::MakeWorkDir("colreg");
   for (const auto& [mark, tag] : {std::pair{'-', "EN"}, std::pair{'_', "RU"}}) {
     for (int v = 1; v <= 10; ++v) {
       std::string file = std::string(tag) + " set, variant " + std::to_string(v) + "\r\n";
@@ -102,7 +104,7 @@ ScenarioResult RunColreg(const std::string& script, bool russianBuild = false,
   ScenarioOptions options;
   options.dataSet = "colreg";
   return RunScenario(russianBuild ? exam_test::ColregTestRuPath() : exam_test::ColregTestPath(),
-                     script, options, dir);
+                     script, options, std::move(dir));
 }
 
 // ---- the answer entry and the results log ----
@@ -460,6 +462,7 @@ TEST(ColregStartUp, MissingFilesAreReportedInTheBuildsLanguage) {
 }
 
 TEST(ColregStartUp, WithoutAWindowTheReasonFollowsTheMessage) {
+  if (!exam_test::kDisplayIsNamed) GTEST_SKIP() << "the reasons are those of a named display";
   ScenarioOptions options;
   options.dataSet = "colreg";
   options.withoutScreen = true;

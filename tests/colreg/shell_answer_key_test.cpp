@@ -33,7 +33,7 @@ std::string ReadKeyFrom(const std::string& content, int rows = 14) {
     out << content;
   }
   colreg::ResetState();
-  colreg::AnswerKeyFile = std::fopen(path.c_str(), "rb");
+  colreg::AnswerKeyFile = std::fopen(path.string().c_str(), "rb");
   EXPECT_NE(colreg::AnswerKeyFile, nullptr);
   colreg::ReadAnswerKey();
   std::fclose(colreg::AnswerKeyFile);

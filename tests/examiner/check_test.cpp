@@ -104,7 +104,7 @@ struct ColregFixture {
 
 // The key and ten variant files as the fixture has them.
 fs::path InlandDir(const Lines& key = Key(19)) {
-  const fs::path dir = exam_test::MakeWorkDir("");
+  fs::path dir = exam_test::MakeWorkDir("");
   WriteFile(dir / "VP/answers", CrLf(key));
   for (int v = 1; v <= 10; ++v)
     WriteFile(dir / ("VP/VVP-" + std::to_string(v)), Cp866(InlandFixture().File()));
@@ -115,7 +115,7 @@ fs::path InlandDir(const Lines& key = Key(19)) {
 // sample's. Each colreg check draws every question several times, so the cases share one
 // working directory, each fault in a question file or a block of its own.
 fs::path ColregDir(const std::vector<ColregFixture>& variants = {}) {
-  const fs::path dir = exam_test::MakeWorkDir("colreg");
+  fs::path dir = exam_test::MakeWorkDir("colreg");
   fs::remove_all(dir / "texts");
   for (int v = 1; v <= 10; ++v) fs::remove(dir / ("MP/MPPSS_" + std::to_string(v) + ".pas"));
   for (const auto& f : variants)
@@ -174,12 +174,13 @@ TEST(Check, InlandErrors) {
   noOptions.blocks[3] = {"4. Вопрос без ответов?", "", "", ""};
   WriteVariant(dir, 4, Cp866(noOptions.File()));
 
+  const std::string tooHigh =
+      "VP/answers:5: error: question 5, variant 3: key digit 3 is above the number of options "
+      "the question offers (2)";
   ExpectFindings(
       dir, 1,
       {"VP/VVP-7: error: missing file", "VP/answers:2: error: question 2, variant 4: key digit 0",
-       "VP/answers:5: error: question 5, variant 3: key digit 3 is above the number of options "
-       "the question offers (2)",
-       "VP/answers:11: error: question 11, variant 1: key digit 9",
+       tooHigh, "VP/answers:11: error: question 11, variant 1: key digit 9",
        "VP/answers:19: error: the key has 186 digits, 190 are needed: question 19 from variant 7",
        "VP/VVP-6:54: error: question 7: missing: the file has 6 questions",
        "VP/VVP-4:" + std::to_string(InlandFixture::Opener(4)) +

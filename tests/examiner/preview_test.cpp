@@ -18,7 +18,7 @@ using examiner_test::RunExaminer;
 
 // A working directory with the sample data of both programs.
 fs::path BothPrograms() {
-  const fs::path dir = exam_test::MakeWorkDir("inland");
+  fs::path dir = exam_test::MakeWorkDir("inland");
   fs::copy(exam_test::DataDir() / "colreg/MP", dir / "MP", fs::copy_options::recursive);
   return dir;
 }

@@ -8,8 +8,7 @@
 #include <sstream>
 
 #include "tests/support/child_process.h"
-
-extern char** environ;
+#include "tests/support/system.h"
 
 namespace examiner_test {
 
@@ -49,8 +48,7 @@ ToolResult RunExaminer(const std::vector<std::string>& arguments, const fs::path
   child.workDir = workDir;
   child.standardOutput = fs::temp_directory_path() / (stem + ".out");
   child.standardError = fs::temp_directory_path() / (stem + ".err");
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string s = *e;
+  for (const std::string& s : exam_test::CurrentEnvironment()) {
     if (s.starts_with("LANG=") || s.starts_with("LC_ALL=") || s.starts_with("LC_MESSAGES=") ||
         s.starts_with("EXAM_"))
       continue;

@@ -33,7 +33,7 @@ std::vector<std::vector<char>> SampleKey(const fs::path& file, int questions) {
   for (char c; in.get(c) && c != '\x1a';)
     if (c >= '0' && c <= '9') digits += c;
   std::vector<std::vector<char>> key(questions + 1, std::vector<char>(kVariants + 1, '?'));
-  for (size_t i = 0; i < digits.size() && i < static_cast<size_t>(questions * kVariants); ++i)
+  for (size_t i = 0; i < digits.size() && i < static_cast<size_t>(questions) * kVariants; ++i)
     key[1 + i / kVariants][1 + i % kVariants] = digits[i];
   return key;
 }
@@ -44,7 +44,8 @@ int Count(const std::vector<std::string>& trace, const std::string& prefix) {
 }
 
 // A check that the run showed a trace line `times` times.
-std::function<std::string(const std::vector<std::string>&)> Shows(std::string prefix, int times) {
+std::function<std::string(const std::vector<std::string>&)> Shows(const std::string& prefix,
+                                                                  int times) {
   return [prefix, times](const std::vector<std::string>& trace) -> std::string {
     const int n = Count(trace, prefix);
     if (n == times) return "";

@@ -116,7 +116,8 @@ class AnswerLayouts : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(exam_test::OpenHeadlessScreen());
-    for (int digit = 1; digit <= 6; ++digit) digits_[digit] = ReferenceGlyph('0' + digit);
+    for (int digit = 1; digit <= 6; ++digit)
+      digits_[digit] = ReferenceGlyph(static_cast<char>('0' + digit));
   }
   void TearDown() override { CloseGraph(); }
 

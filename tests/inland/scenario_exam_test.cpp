@@ -15,6 +15,7 @@
 #include "inland/state/state.h"
 #include "platform/crt.h"
 #include "tests/support/scenario.h"
+#include "tests/support/system.h"
 
 namespace {
 
@@ -267,7 +268,7 @@ TEST(ExamScenario, TimeOutKeepsTheHighlightedOptionOfTheQuestion) {
 TEST(ExamScenario, TicketColumnsAdvanceAndTheTenthTestReshuffles) {
   // The program's ticket table, rebuilt here from the same seed: identity, then one shuffle at
   // start-up and one when the columns are used up.
-  setenv("EXAM_SEED", "1", 1);
+  exam_test::SetEnv("EXAM_SEED", "1");
   platform::Randomize();
   inland::ResetState();
   for (int q = 1; q <= 19; ++q)

@@ -3,8 +3,10 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "tests/support/scenario.h"
+#include "tests/support/system.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ using exam_test::ScenarioResult;
 ScenarioResult RunKeys(const std::string& keys, fs::path dir = {}) {
   ScenarioOptions options;
   options.dataSet = "inland";
-  return RunScenario(exam_test::InlandExamPath(), keys, options, dir);
+  return RunScenario(exam_test::InlandExamPath(), keys, options, std::move(dir));
 }
 
 const char kTestStarted[] = "text 0 10 250 0 15 ВРЕМЯ НА ОТВЕТЫ:     мин.";
@@ -140,6 +142,7 @@ TEST(StartUpScenario, UpperCaseDataFilesAreFound) {
 // Without a window the program says so in its own words and ends; why there is none follows on
 // standard error, one line.
 TEST(StartUpScenario, WithoutAWindowTheReasonFollowsTheMessage) {
+  if (!exam_test::kDisplayIsNamed) GTEST_SKIP() << "the reasons are those of a named display";
   const struct {
     const char* display;  // DISPLAY, or nullptr for none named
     const char* reason;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/scenario.h"
@@ -18,7 +19,7 @@ using exam_test::ScenarioResult;
 
 // Variant files whose question lines name question and variant ("Q5 V3").
 fs::path FixtureDir() {
-  const fs::path dir = exam_test::MakeWorkDir("inland");
+  fs::path dir = exam_test::MakeWorkDir("inland");
   for (int v = 1; v <= 10; ++v) {
     std::ofstream out(dir / "VP" / ("VVP-" + std::to_string(v)), std::ios::binary);
     for (int q = 1; q <= 8; ++q)
@@ -33,7 +34,7 @@ ScenarioResult RunKeys(const std::string& keys, const std::string& settingsKey =
   ScenarioOptions options;
   options.dataSet = "inland";
   if (!settingsKey.empty()) options.env.push_back({"INLAND_EXAM_SETTINGS_KEY", settingsKey});
-  return RunScenario(exam_test::InlandExamPath(), keys, options, dir);
+  return RunScenario(exam_test::InlandExamPath(), keys, options, std::move(dir));
 }
 
 std::string Steps(int n) {
@@ -66,10 +67,17 @@ TEST(SettingsScenario, PasswordKeyComesFromTheEnvironment) {
     const char* key;
     bool opens;
   } cases[] = {
-      {"", "7", true},   {"", "8", false}, {"", "Esc", false}, {"ж", "#166", true},
-      {"ж", "7", false}, {"Q", "Q", true}, {"Q", "q", false},  {"ab", "7", true},
+      {"", "7", true},
+      {"", "8", false},
+      {"", "Esc", false},
+      {"ж", "#166", true},
+      {"ж", "7", false},
+      {"Q", "Q", true},
+      {"Q", "q", false},
+      {"ab", "7", true},
       // A Latin letter is also its key in the Russian layout, in the same case: "Й", not "й".
-      {"Q", "#137", true}, {"Q", "#169", false},
+      {"Q", "#137", true},
+      {"Q", "#169", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.env) + " / " + c.key);

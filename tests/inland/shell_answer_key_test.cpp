@@ -48,7 +48,7 @@ class AnswerKeyReading : public ::testing::Test {
       std::ofstream out(file, std::ios::binary);
       out << content;
     }
-    inland::AnswerKeyFile = std::fopen(file.c_str(), "rb");
+    inland::AnswerKeyFile = std::fopen(file.string().c_str(), "rb");
     ASSERT_NE(inland::AnswerKeyFile, nullptr);
     inland::ReadAnswerKey();
     std::fclose(inland::AnswerKeyFile);

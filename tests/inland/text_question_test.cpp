@@ -1,6 +1,5 @@
 // Questions 1..8 from the variant files: which block, which lines, how many answer boxes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -196,9 +195,8 @@ TEST_F(TextQuestion, CtrlZEndsTheFile) {
 
 TEST_F(TextQuestion, VanishedVariantFileEndsWithAnInputOutputError) {
   inland::CurrentQuestion = 1;
-  EXPECT_EXIT(
-      inland::ShowQuestionText(4),
-      [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; }, "VVP-4");
+  // Exit code 2: an input/output error on a data file after start-up.
+  EXPECT_EXIT(inland::ShowQuestionText(4), testing::ExitedWithCode(2), "VVP-4");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/crt.h"
 #include "platform/surface.h"
+#include "tests/support/system.h"
 
 namespace platform {
 namespace {
@@ -92,13 +93,13 @@ TEST_F(ConsoleTest, PositionsOutsideTheScreenAreIgnored) {
 }
 
 TEST(RandomTest, SeedFixesTheSequenceAndNumbersStayInRange) {
-  setenv("EXAM_SEED", "777", 1);
+  exam_test::SetEnv("EXAM_SEED", "777");
   Randomize();
-  std::vector<int> first;
-  for (int i = 0; i < 200; ++i) first.push_back(Random(10));
+  std::vector<int> first(200);
+  for (int& n : first) n = Random(10);
   Randomize();
-  std::vector<int> again;
-  for (int i = 0; i < 200; ++i) again.push_back(Random(10));
+  std::vector<int> again(200);
+  for (int& n : again) n = Random(10);
   EXPECT_EQ(first, again);
   int seen[10] = {};
   for (int v : first) {
@@ -109,7 +110,7 @@ TEST(RandomTest, SeedFixesTheSequenceAndNumbersStayInRange) {
   for (int count : seen) EXPECT_GT(count, 5);  // every value turns up in 200 draws
   EXPECT_EQ(Random(1), 0);
   EXPECT_EQ(Random(0), 0);
-  unsetenv("EXAM_SEED");
+  exam_test::UnsetEnv("EXAM_SEED");
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ struct Rgba {
 };
 
 Rgba At(const std::vector<uint8_t>& icon, int x, int y) {
-  const uint8_t* p = &icon[4 * (y * kSize + x)];
+  const int at = 4 * (y * kSize + x);  // four bytes a pixel
+  const uint8_t* p = &icon[at];
   return {p[0], p[1], p[2], p[3]};
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/cp866.h"
 #include "platform/files.h"
+#include "tests/support/system.h"
 #include "tests/support/working_folder.h"
 
 namespace platform {
@@ -26,8 +27,9 @@ class OpenDataFileTest : public ::testing::Test {
 
 TEST_F(OpenDataFileTest, APlainFileIsReadAlsoThroughALinkAndInAnyLetterCase) {
   std::ofstream("VP/answers", std::ios::binary) << "123";
-  fs::create_symlink("answers", "VP/linked");
+  if (exam_test::kPosixSpecialFiles) fs::create_symlink("answers", "VP/linked");
   for (const char* name : {"VP\\answers", "vp\\ANSWERS", "VP\\linked"}) {
+    if (!exam_test::kPosixSpecialFiles && std::string(name) == "VP\\linked") continue;
     SCOPED_TRACE(name);
     FileTrouble trouble;
     std::FILE* file = OpenDataFile(name, &trouble);
@@ -55,7 +57,7 @@ TEST_F(OpenDataFileTest, AnythingButAPlainFileIsRefusedAtOnceWithItsKind) {
       {"folder", [] { fs::create_directory("VP/VVP-1"); }, FileFault::kFolder,
        "VP/VVP-1: a folder, not a file", "VP/VVP-1: папка, а не файл"},
       // Nobody writes into the pipe: a blocking open would wait for ever.
-      {"pipe", [] { ASSERT_EQ(mkfifo("VP/VVP-1", 0644), 0); }, FileFault::kPipe,
+      {"pipe", [] { ASSERT_TRUE(exam_test::MakeFifo("VP/VVP-1")); }, FileFault::kPipe,
        "VP/VVP-1: a pipe (FIFO), not a file", "VP/VVP-1: канал (FIFO), а не файл"},
       // Endless zeros: reading it would never come to an end.
       {"device", [] { fs::create_symlink("/dev/zero", "VP/VVP-1"); }, FileFault::kDevice,
@@ -65,6 +67,11 @@ TEST_F(OpenDataFileTest, AnythingButAPlainFileIsRefusedAtOnceWithItsKind) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    // Windows folders hold neither pipes nor devices.
+    const std::string what = c.what;
+    if (!exam_test::kPosixSpecialFiles &&
+        (what == "pipe" || what == "device" || what == "dangling link"))
+      continue;
     fs::remove_all("VP");
     fs::remove_all("vp2");
     fs::create_directory("VP");
@@ -73,8 +80,9 @@ TEST_F(OpenDataFileTest, AnythingButAPlainFileIsRefusedAtOnceWithItsKind) {
     FileTrouble trouble;
     EXPECT_EQ(OpenDataFile(name, &trouble), nullptr);
     EXPECT_EQ(trouble.fault, c.fault);
-    EXPECT_EQ(DescribeTrouble(trouble, false), c.english);
-    EXPECT_EQ(Cp866ToUtf8(DescribeTrouble(trouble, true)), c.russian);
+    EXPECT_EQ(DescribeTrouble(trouble, false), exam_test::WithNativeSeparators(c.english));
+    EXPECT_EQ(Cp866ToUtf8(DescribeTrouble(trouble, true)),
+              exam_test::WithNativeSeparators(c.russian));
     EXPECT_EQ(OpenDataFile(name), nullptr) << "the reason is optional";
   }
 }

@@ -150,7 +150,7 @@ TEST_F(FontTest, TextWidthMatchesWhatIsDrawn) {
     const std::string_view text = "ШАПКА Hello"_cp866;
     OutTextXY(10, 100, text);
     const Box b = Extent(15);
-    EXPECT_NEAR(b.x2 - 10, TextWidth(text), 4 + TextWidth("Ш"_cp866) / 4) << "font " << font;
+    EXPECT_NEAR(b.x2 - 10, TextWidth(text), 4 + TextWidth("Ш"_cp866) / 4.0) << "font " << font;
   }
   SetTextStyle(kDefaultFont, kHorizDir, 0);
   EXPECT_EQ(TextWidth("abc"), 24);

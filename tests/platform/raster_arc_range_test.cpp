@@ -25,7 +25,7 @@ constexpr int kCx = 320;
 constexpr int kCy = 175;
 
 std::vector<bool> Painted() {
-  std::vector<bool> on(kScreenWidth * kScreenHeight);
+  std::vector<bool> on(size_t{kScreenWidth} * kScreenHeight);
   for (int y = 0; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x) on[y * kScreenWidth + x] = PageMemory(0)[y][x] != 0;
   return on;

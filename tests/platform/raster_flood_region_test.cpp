@@ -26,7 +26,7 @@ struct Case {
 // The region a flood fill from (sx, sy) must cover, by a search that looks at one pixel at a
 // time: screen coordinates, true for every pixel to be painted.
 std::vector<bool> Region(const PagePixels& page, const Case& c, int sx, int sy, int border) {
-  std::vector<bool> in(kScreenWidth * kScreenHeight, false);
+  std::vector<bool> in(size_t{kScreenWidth} * kScreenHeight, false);
   auto open = [&](int x, int y) {
     return x >= c.x1 && x <= c.x2 && y >= c.y1 && y <= c.y2 && page[y][x] != border &&
            !in[y * kScreenWidth + x];

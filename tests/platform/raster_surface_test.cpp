@@ -15,6 +15,7 @@
 #include "platform/surface.h"
 #include "platform/trace.h"
 #include "tests/support/scenario.h"
+#include "tests/support/system.h"
 
 namespace {
 
@@ -171,8 +172,8 @@ TEST(SurfaceTraceTest, DrawingOperationsWriteTheirTraceLines) {
   std::remove(path.c_str());
   EXPECT_EXIT(
       {
-        setenv("EXAM_TRACE", path.c_str(), 1);
-        setenv("EXAM_VIDEO", "headless", 0);
+        exam_test::SetEnv("EXAM_TRACE", path);
+        exam_test::SetEnv("EXAM_VIDEO", "headless", false);
         InitGraph(kEgaDriver, kEgaHiMode, "");
         SetActivePage(1);
         ClearDevice();

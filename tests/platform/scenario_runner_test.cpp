@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/support/scenario.h"
+#include "tests/support/system.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ ScenarioResult Probe(const std::string& mode, ScenarioOptions options = {},
 TEST(ScenarioRunner, StartsTheProgramInAFolderWhoseNameHasQuotesAndBlanks) {
   for (const char* name : {"it's here", "say \"cheese\"", "$HOME `date` a;b", "back\\slash"}) {
     SCOPED_TRACE(name);
+    if (std::string_view(name).find_first_of(exam_test::kForbiddenInNames) != std::string::npos)
+      continue;
     const fs::path dir = exam_test::MakeWorkDir("") / name;
     fs::create_directories(dir);
     const ScenarioResult r = Probe("cwd", {}, dir);
@@ -78,7 +81,9 @@ TEST(ScenarioRunner, ScratchFoldersGoWhenTheTestPassedAndStayWhenItFailed) {
     const fs::path temp = exam_test::MakeWorkDir("") / "temp";
     fs::create_directories(temp);
     ScenarioOptions options;
-    options.env = {{"EXAM_SCRATCH_OUTCOME", outcome}, {"TMPDIR", temp.string()}};
+    // TMPDIR names the temporary folder on POSIX systems, TMP on Windows.
+    options.env = {
+        {"EXAM_SCRATCH_OUTCOME", outcome}, {"TMPDIR", temp.string()}, {"TMP", temp.string()}};
     const ScenarioResult r = RunScenario(SCRATCH_PROBE_PATH, "", options);
     EXPECT_EQ(r.exitCode, failing ? 1 : 0) << r.standardOutput;
     const fs::path made = MadeFolder(r);

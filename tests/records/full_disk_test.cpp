@@ -79,7 +79,7 @@ void ExpectWholeRecordsAndAnError(const exam_test::ScenarioResult& r, const fs::
 }
 
 TEST_F(SmallDisk, TheBlockThatDoesNotFitIsCutBackAndTheProgramEnds) {
-  FillLeaving(3 * 4096);
+  FillLeaving(off_t{3} * 4096);
   const auto r = Run(Tickets(30));
   ExpectWholeRecordsAndAnError(r, disk_, "no space left on the disk");
   EXPECT_FALSE(r.Has("exit 0"));

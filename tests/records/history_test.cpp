@@ -31,6 +31,7 @@ std::string Fields(const HistoryRow& row) {
 
 std::vector<std::string> FieldsOfRun(const std::vector<HistoryRow>& run) {
   std::vector<std::string> out;
+  out.reserve(run.size());
   for (const auto& row : run) out.push_back(Fields(row));
   return out;
 }
@@ -49,7 +50,7 @@ void ExpectDatedRuns(const std::vector<std::vector<HistoryRow>>& runs) {
 
 // Three options in every question; the right answer is always "2".
 fs::path ColregFixture() {
-  const fs::path dir = exam_test::MakeWorkDir("colreg");
+  fs::path dir = exam_test::MakeWorkDir("colreg");
   for (const char mark : {'-', '_'}) {
     for (int v = 1; v <= 10; ++v) {
       std::string file = "variant " + std::to_string(v) + "\r\n";
@@ -87,8 +88,13 @@ TEST(History, TwoTicketsOfTheCollisionRegulationsTest) {
     std::vector<std::string> first, second;
     for (int q = 1; q <= 14; ++q) {
       const std::string answer = q == 1 ? "2;2;1" : q == 2 ? "1;2;0" : "?;2;0";
-      first.push_back("colreg_test;" + language + ";3;" + std::to_string(q) + ";3;" + answer +
-                      ";25");
+      first.push_back(std::string("colreg_test;")
+                          .append(language)
+                          .append(";3;")
+                          .append(std::to_string(q))
+                          .append(";3;")
+                          .append(answer)
+                          .append(";25"));
       second.push_back("colreg_test;" + language + ";4;" + std::to_string(q) + ";4;" +
                        (q == 1 ? "1;2;0" : "?;2;0") + ";3");
     }
@@ -121,7 +127,7 @@ TEST(History, RowsFollowTheOrderAskedAndOnlyTheRange) {
 
 // Two options in every text question; the key says "1" throughout.
 fs::path InlandFixture() {
-  const fs::path dir = exam_test::MakeWorkDir("inland");
+  fs::path dir = exam_test::MakeWorkDir("inland");
   for (int v = 1; v <= 10; ++v) {
     std::string file = "variant " + std::to_string(v) + "\r\n";
     for (int q = 1; q <= 8; ++q)

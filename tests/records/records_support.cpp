@@ -48,7 +48,7 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 }
 
 fs::path BothDataSets() {
-  const fs::path dir = exam_test::MakeWorkDir("colreg");
+  fs::path dir = exam_test::MakeWorkDir("colreg");
   // Both folders also hold their key notes under one name; the programs need neither.
   fs::copy(exam_test::DataDir() / "inland", dir,
            fs::copy_options::recursive | fs::copy_options::skip_existing);

@@ -9,6 +9,7 @@
 
 #include "tests/records/records_support.h"
 #include "tests/support/scenario.h"
+#include "tests/support/system.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct SpecialKind {
 };
 
 const SpecialKind kKinds[] = {
-    {"pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
+    {"pipe", [](const fs::path& p) { ASSERT_TRUE(exam_test::MakeFifo(p)); },
      "a pipe (FIFO), not a file", "канал (FIFO), а не файл"},
     {"device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
      "a device, not a file", "устройство, а не файл"},
@@ -53,6 +54,8 @@ TEST(SpecialFiles, InPlaceOfEveryDataFileTheyAreNamedLikeAMissingFile) {
   for (const Program& program : Programs()) {
     for (const std::string& file : DataFiles(program)) {
       for (const SpecialKind& kind : kKinds) {
+        // Windows folders hold neither pipes nor devices.
+        if (!exam_test::kPosixSpecialFiles && std::string(kind.name) != "folder") continue;
         SCOPED_TRACE(program.name + ", " + file + " a " + kind.name);
         const fs::path dir = exam_test::MakeWorkDir(program.dataSet);
         fs::remove(dir / file);
@@ -66,7 +69,8 @@ TEST(SpecialFiles, InPlaceOfEveryDataFileTheyAreNamedLikeAMissingFile) {
         EXPECT_NE(first[0].find(program.missingFiles), std::string::npos) << first[0];
         const auto second = r.Lines("console 2 1 ");
         ASSERT_EQ(second.size(), 1u);
-        const std::string named = file + ": " + (program.russian ? kind.russian : kind.english);
+        const std::string named = exam_test::WithNativeSeparators(file) + ": " +
+                                  (program.russian ? kind.russian : kind.english);
         EXPECT_NE(second[0].find(named), std::string::npos) << second[0];
         EXPECT_TRUE(r.Has("key 120"));
         EXPECT_FALSE(r.HasPrefix("graph ")) << "caught at start-up, not at the question";

@@ -33,4 +33,11 @@ struct ChildEnd {
 // Waits until the child ends or the deadline passes; then it is killed.
 ChildEnd WaitForChild(pid_t pid, std::chrono::steady_clock::time_point deadline);
 
+// A pipe for a child's standard input: fds[0] for StartChild, fds[1] for the test to write to
+// (a write after the child has ended fails instead of ending the test). No other child
+// inherits either end.
+bool MakeKeyPipe(int fds[2]);
+// Closes a descriptor of MakeKeyPipe; -1 is left alone.
+void CloseDescriptor(int fd);
+
 }  // namespace exam_test

@@ -1,11 +1,8 @@
 #include "tests/support/scenario.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,8 +13,7 @@
 #include "platform/surface.h"
 #include "tests/support/child_process.h"
 #include "tests/support/scratch.h"
-
-extern char** environ;
+#include "tests/support/system.h"
 
 namespace exam_test {
 
@@ -60,7 +56,7 @@ static std::string ReadWhole(const fs::path& p) {
 }
 
 fs::path MakeWorkDir(const std::string& dataSet) {
-  const fs::path dir = MakeScratchDir();
+  fs::path dir = MakeScratchDir();
   if (!dataSet.empty()) fs::copy(DataDir() / dataSet, dir, fs::copy_options::recursive);
   return dir;
 }
@@ -102,30 +98,30 @@ RunningScenario StartScenario(const std::string& program, const std::string& key
       if (entry.rfind(name + "=", 0) == 0) return true;
     return false;
   };
-  for (char** e = environ; *e; ++e)
-    if (!set(*e)) child.environment.emplace_back(*e);
+  for (const std::string& entry : CurrentEnvironment())
+    if (!set(entry)) child.environment.push_back(entry);
   auto& env = child.environment;
   if (!options.withoutScreen) env.push_back("EXAM_VIDEO=headless");
+  if (options.withoutScreen && kNoScreenSetting != nullptr) env.push_back(kNoScreenSetting);
   if (!options.keysFromPipe) env.push_back("EXAM_KEYS=" + keys.string());
   env.push_back("EXAM_TRACE=" + running.trace.string());
   env.push_back("EXAM_SNAP_DIR=" + r.snapDir.string());
   if (!options.seed.empty()) env.push_back("EXAM_SEED=" + options.seed);
   if (!options.clock.empty()) env.push_back("EXAM_CLOCK=" + options.clock);
-  for (const auto& [k, v] : options.env) env.push_back(k + "=" + v);
+  for (const auto& [name, value] : options.env)
+    env.push_back(std::string(name).append("=").append(value));
 
   int keyboard[2] = {-1, -1};
-  // A key written after the program has ended must fail the write, not end the test.
-  if (options.keysFromPipe) std::signal(SIGPIPE, SIG_IGN);
-  if (options.keysFromPipe && pipe2(keyboard, O_CLOEXEC) != 0) {
+  if (options.keysFromPipe && !MakeKeyPipe(keyboard)) {
     ADD_FAILURE() << "no pipe for the keys";
     return running;
   }
   child.standardInput = keyboard[0];
   std::string error;
   const pid_t pid = StartChild(child, error);
-  if (keyboard[0] >= 0) close(keyboard[0]);
+  CloseDescriptor(keyboard[0]);
   if (pid < 0) {
-    if (keyboard[1] >= 0) close(keyboard[1]);
+    CloseDescriptor(keyboard[1]);
     ADD_FAILURE() << program << " in " << r.workDir << ": " << error;
     return running;
   }
@@ -138,7 +134,7 @@ RunningScenario StartScenario(const std::string& program, const std::string& key
 
 ScenarioResult FinishScenario(RunningScenario& running) {
   ScenarioResult& r = running.result;
-  if (running.keyboard >= 0) close(running.keyboard);
+  CloseDescriptor(running.keyboard);
   running.keyboard = -1;
   if (running.pid < 0) return r;
   const ChildEnd end = WaitForChild(running.pid, running.deadline);
@@ -164,11 +160,11 @@ ScenarioResult RunScenario(const std::string& program, const std::string& keyScr
 
 // The tests draw in memory whichever of them touches the platform first: the backend is chosen
 // at the first platform call of the process.
-const int kHeadlessByDefault = setenv("EXAM_VIDEO", "headless", 0);
+const bool kHeadlessByDefault = (SetEnv("EXAM_VIDEO", "headless", false), true);
 
 bool OpenHeadlessScreen() {
   (void)kHeadlessByDefault;
-  setenv("EXAM_VIDEO", "headless", 0);
+  SetEnv("EXAM_VIDEO", "headless", false);
   platform::InitGraph(platform::kEgaDriver, platform::kEgaHiMode, "");
   return platform::GraphResult() == 0;
 }
@@ -179,7 +175,7 @@ std::vector<int> ReadSnapshot(const fs::path& pngPath, int& width, int& height) 
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, pngPath.c_str())) return out;
+  if (!png_image_begin_read_from_file(&image, pngPath.string().c_str())) return out;
   image.format = PNG_FORMAT_RGB;
   std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return out;

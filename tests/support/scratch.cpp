@@ -38,7 +38,7 @@ class ScratchCleanup : public ::testing::EmptyTestEventListener {
   static void Settle(std::vector<fs::path>& dirs, bool keep, const std::string& owner) {
     for (const auto& dir : dirs) {
       if (keep) {
-        std::printf("Scratch folder of %s kept: %s\n", owner.c_str(), dir.c_str());
+        std::printf("Scratch folder of %s kept: %s\n", owner.c_str(), dir.string().c_str());
       } else {
         std::error_code ignored;
         fs::remove_all(dir, ignored);

@@ -112,7 +112,7 @@ int main() {
     for (;;) KeyPressed();
   }
   if (probe == "cwd") {  // where the test runner started it
-    std::printf("%s\n", std::filesystem::current_path().c_str());
+    std::printf("%s\n", std::filesystem::current_path().string().c_str());
     Halt(0);
   }
   if (probe == "hang") {  // a program that never ends, in real time

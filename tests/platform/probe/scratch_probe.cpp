@@ -12,7 +12,7 @@
 TEST(ScratchProbe, MakesAFolder) {
   const auto dir = exam_test::MakeWorkDir("");
   std::ofstream(dir / "left.txt") << "something to look at\n";
-  std::printf("made %s\n", dir.c_str());
+  std::printf("made %s\n", dir.string().c_str());
   const char* outcome = std::getenv("EXAM_SCRATCH_OUTCOME");
   if (outcome != nullptr && std::string(outcome) == "fail") ADD_FAILURE() << "failing on purpose";
 }

@@ -1,5 +1,3 @@
-#include "tests/support/child_process.h"
-
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,6 +8,8 @@
 #include <csignal>
 #include <cstring>
 #include <thread>
+
+#include "tests/support/child_process.h"
 
 namespace exam_test {
 
@@ -34,11 +34,13 @@ pid_t StartChild(const ChildSpec& spec, std::string& error) {
   // Everything the child needs is made before the fork.
   std::vector<std::string> environment = spec.environment;
   std::vector<char*> envp;
+  envp.reserve(environment.size() + 1);
   for (auto& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
   std::vector<std::string> words = spec.arguments;
   words.insert(words.begin(), spec.program);
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (auto& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   const std::string out = spec.standardOutput.string(), err = spec.standardError.string();
@@ -112,6 +114,15 @@ ChildEnd WaitForChild(pid_t pid, std::chrono::steady_clock::time_point deadline)
   }
   end.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return end;
+}
+
+bool MakeKeyPipe(int fds[2]) {
+  std::signal(SIGPIPE, SIG_IGN);
+  return pipe2(fds, O_CLOEXEC) == 0;
+}
+
+void CloseDescriptor(int fd) {
+  if (fd >= 0) close(fd);
 }
 
 }  // namespace exam_test

@@ -1,0 +1,176 @@
+// The window on Windows (under Wine on an X display of its own in CI): inland_exam opens its
+// window, takes keys typed into it, and its F12 screenshots show pixel for pixel what the
+// headless run draws for the same keys: the title, a question with a picture and the text-mode
+// settings screen with its Cyrillic.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/child_process.h"
+#include "tests/support/scenario.h"
+#include "tests/support/system.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Wine without a display cannot show a window: the probe window fails there.
+bool DesktopShowsWindows() {
+  HWND probe =
+      CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+  if (probe == nullptr) return false;
+  DestroyWindow(probe);
+  return true;
+}
+
+HWND VisibleWindowOf(DWORD processId) {
+  struct Search {
+    DWORD processId;
+    HWND found;
+  } search{processId, nullptr};
+  EnumWindows(
+      [](HWND window, LPARAM param) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(param);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner != s->processId || !IsWindowVisible(window)) return TRUE;
+        s->found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+void Type(HWND window, WORD virtualKey) {
+  SetForegroundWindow(window);
+  INPUT press{};
+  press.type = INPUT_KEYBOARD;
+  press.ki.wVk = virtualKey;
+  press.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+  if (virtualKey == VK_RIGHT || virtualKey == VK_LEFT) press.ki.dwFlags = KEYEVENTF_EXTENDEDKEY;
+  INPUT release = press;
+  release.ki.dwFlags |= KEYEVENTF_KEYUP;
+  INPUT both[] = {press, release};
+  SendInput(2, both, sizeof(INPUT));
+}
+
+int KeyLines(const fs::path& trace) {
+  std::ifstream in(trace, std::ios::binary);
+  int n = 0;
+  for (std::string line; std::getline(in, line);) n += line.rfind("key ", 0) == 0;
+  return n;
+}
+
+template <typename Done>
+bool WaitFor(Done done, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+  const auto deadline = Clock::now() + limit;
+  while (!done()) {
+    if (Clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
+class WindowUnderWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!DesktopShowsWindows()) GTEST_SKIP() << "no desktop to show a window on";
+    workDir_ = exam_test::MakeWorkDir("inland");
+    trace_ = workDir_ / "window-trace.txt";
+    exam_test::ChildSpec child;
+    child.program = exam_test::InlandExamPath();
+    child.workDir = workDir_;
+    child.standardOutput = workDir_ / "window-stdout.txt";
+    child.standardError = workDir_ / "window-stderr.txt";
+    for (const std::string& s : exam_test::CurrentEnvironment())
+      if (s.rfind("EXAM_", 0) != 0 && s.rfind("INLAND_EXAM_", 0) != 0)
+        child.environment.push_back(s);
+    child.environment.push_back("EXAM_TRACE=" + trace_.string());
+    child.environment.push_back("EXAM_SEED=1");
+    std::string error;
+    program_ = exam_test::StartChild(child, error);
+    ASSERT_GE(program_, 0) << child.program << ": " << error;
+    ASSERT_TRUE(WaitFor([&] {
+      return (window_ = VisibleWindowOf(static_cast<DWORD>(program_))) != nullptr;
+    })) << "no window appeared";
+  }
+  void TearDown() override {
+    if (program_ >= 0) exam_test::WaitForChild(program_, Clock::now());  // ends it
+  }
+
+  // Types a key the program reads, and waits until it has read it.
+  void Key(WORD virtualKey) {
+    const int before = KeyLines(trace_);
+    Type(window_, virtualKey);
+    ASSERT_TRUE(WaitFor([&] { return KeyLines(trace_) > before; }))
+        << "key " << virtualKey << " was not taken";
+  }
+
+  // F12 until a screenshot shows the picture of the headless snapshot: the program may still
+  // be drawing when the first arrives.
+  void ExpectScreenshotLike(const fs::path& reference) {
+    int width = 0, height = 0;
+    const std::vector<int> expected = exam_test::ReadSnapshot(reference, width, height);
+    ASSERT_EQ(width, 640) << reference;
+    std::vector<int> shown;
+    const bool same = WaitFor(
+        [&] {
+          char name[32];
+          std::snprintf(name, sizeof name, "screenshot-%03d.png", ++screenshots_);
+          const fs::path file = workDir_ / name;
+          Type(window_, VK_F12);
+          int w = 0, h = 0;
+          // Written at once when the F12 is handled; read again until complete.
+          if (!WaitFor([&] { return !(shown = exam_test::ReadSnapshot(file, w, h)).empty(); },
+                       std::chrono::seconds(5)))
+            return false;
+          return shown == expected;
+        },
+        std::chrono::seconds(15));
+    EXPECT_TRUE(same) << "the window's screenshot " << screenshots_ << " differs from "
+                      << reference;
+  }
+
+  fs::path workDir_, trace_;
+  pid_t program_ = -1;
+  HWND window_ = nullptr;
+  int screenshots_ = 0;
+};
+
+TEST_F(WindowUnderWindows, ShowsTheScreensOfTheHeadlessRunAndTakesKeys) {
+  const auto headless = exam_test::RunScenario(
+      exam_test::InlandExamPath(),
+      "snap:title Enter Enter Enter Enter Enter Enter Enter Enter Enter snap:picture "
+      "Esc 4 Right Right Enter 7 snap:settings Enter Space Enter Esc\n",
+      {.dataSet = "inland"});
+  ASSERT_EQ(headless.exitCode, 0) << headless.standardError;
+
+  ExpectScreenshotLike(headless.snapDir / "title.png");
+  for (int i = 0; i < 9; ++i) Key(VK_RETURN);  // TEСT, then eight questions answered
+  ExpectScreenshotLike(headless.snapDir / "picture.png");
+  for (WORD k :
+       {WORD(VK_ESCAPE), WORD('4'), WORD(VK_RIGHT), WORD(VK_RIGHT), WORD(VK_RETURN), WORD('7')})
+    Key(k);
+  ExpectScreenshotLike(headless.snapDir / "settings.png");
+  for (WORD k : {WORD(VK_RETURN), WORD(VK_SPACE), WORD(VK_RETURN)}) Key(k);
+  Type(window_, VK_ESCAPE);
+
+  const exam_test::ChildEnd end =
+      exam_test::WaitForChild(program_, Clock::now() + std::chrono::seconds(20));
+  program_ = -1;
+  EXPECT_FALSE(end.timedOut) << "the program did not end on Esc";
+  EXPECT_EQ(end.exitCode, 0);
+  std::ifstream trace(trace_, std::ios::binary);
+  std::string last, line;
+  while (std::getline(trace, line)) last = line;
+  EXPECT_EQ(last, "exit 0");
+}
+
+}  // namespace
