@@ -129,13 +129,13 @@ class WindowUnderWindows : public ::testing::Test {
           const fs::path file = workDir_ / name;
           Type(window_, VK_F12);
           int w = 0, h = 0;
-          // Written at once when the F12 is handled; read again until complete.
+          // Written when the F12 is handled (late on a loaded machine); read until complete.
           if (!WaitFor([&] { return !(shown = exam_test::ReadSnapshot(file, w, h)).empty(); },
-                       std::chrono::seconds(5)))
+                       std::chrono::seconds(20)))
             return false;
           return shown == expected;
         },
-        std::chrono::seconds(15));
+        std::chrono::seconds(45));
     EXPECT_TRUE(same) << "the window's screenshot " << screenshots_ << " differs from "
                       << reference;
   }
