@@ -1,7 +1,8 @@
 // The window on Windows (under Wine on an X display of its own in CI): inland_exam opens its
 // window, takes keys typed into it, and its F12 screenshots show pixel for pixel what the
 // headless run draws for the same keys: the title, a question with a picture and the text-mode
-// settings screen with its Cyrillic.
+// settings screen with its Cyrillic. Without a window, a program started as by a double-click
+// shows its message in a message box.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -12,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/wide_text.h"
 #include "tests/support/child_process.h"
 #include "tests/support/scenario.h"
 #include "tests/support/system.h"
@@ -114,28 +116,43 @@ class WindowUnderWindows : public ::testing::Test {
   }
 
   // F12 until a screenshot shows the picture of the headless snapshot: the program may still
-  // be drawing when the first arrives.
+  // be drawing when the first arrives, and on a loaded machine a key may be handled late, so
+  // every screenshot that has come is looked at.
   void ExpectScreenshotLike(const fs::path& reference) {
     int width = 0, height = 0;
     const std::vector<int> expected = exam_test::ReadSnapshot(reference, width, height);
     ASSERT_EQ(width, 640) << reference;
-    std::vector<int> shown;
     const bool same = WaitFor(
         [&] {
-          char name[32];
-          std::snprintf(name, sizeof name, "screenshot-%03d.png", ++screenshots_);
-          const fs::path file = workDir_ / name;
           Type(window_, VK_F12);
-          int w = 0, h = 0;
-          // Written at once when the F12 is handled; read again until complete.
-          if (!WaitFor([&] { return !(shown = exam_test::ReadSnapshot(file, w, h)).empty(); },
-                       std::chrono::seconds(5)))
-            return false;
-          return shown == expected;
+          WaitFor([&] { return fs::exists(Screenshot(screenshots_ + 1)); },
+                  std::chrono::seconds(3));
+          for (; fs::exists(Screenshot(screenshots_ + 1)); ++screenshots_) {
+            std::vector<int> shown;
+            int w = 0, h = 0;
+            // Read again until the program has written all of it.
+            WaitFor(
+                [&] {
+                  return !(shown = exam_test::ReadSnapshot(Screenshot(screenshots_ + 1), w, h))
+                              .empty();
+                },
+                std::chrono::seconds(5));
+            if (shown == expected) {
+              ++screenshots_;
+              return true;
+            }
+          }
+          return false;
         },
-        std::chrono::seconds(15));
-    EXPECT_TRUE(same) << "the window's screenshot " << screenshots_ << " differs from "
+        std::chrono::seconds(45));
+    EXPECT_TRUE(same) << "no screenshot of the window (" << screenshots_ << " taken) shows "
                       << reference;
+  }
+
+  fs::path Screenshot(int n) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "screenshot-%03d.png", n);
+    return workDir_ / name;
   }
 
   fs::path workDir_, trace_;
@@ -171,6 +188,48 @@ TEST_F(WindowUnderWindows, ShowsTheScreensOfTheHeadlessRunAndTakesKeys) {
   std::string last, line;
   while (std::getline(trace, line)) last = line;
   EXPECT_EQ(last, "exit 0");
+}
+
+// Started by a double-click, a program has no standard handles: without a window, what it
+// says goes into a message box, and it ends when the box is closed.
+TEST(NoWindowOnWindows, TheMessageComesInAMessageBox) {
+  if (!DesktopShowsWindows()) GTEST_SKIP() << "no desktop to show a message box on";
+  const fs::path workDir = exam_test::MakeWorkDir("inland");
+  std::wstring environment;
+  for (const std::string& s : exam_test::CurrentEnvironment())
+    if (s.rfind("EXAM_", 0) != 0) environment += platform::WideFromUtf8(s) + L'\0';
+  environment += std::wstring(L"SDL_VIDEODRIVER=none") + L'\0' + L'\0';
+  std::wstring commandLine = L"\"" + platform::WideFromUtf8(exam_test::InlandExamPath()) + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;  // and none of them, as Explorer starts it
+  PROCESS_INFORMATION process{};
+  ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE,
+                             CREATE_UNICODE_ENVIRONMENT, environment.data(), workDir.c_str(),
+                             &startup, &process));
+  CloseHandle(process.hThread);
+
+  HWND box = nullptr;
+  const bool shown = WaitFor([&] {
+    box = VisibleWindowOf(process.dwProcessId);
+    wchar_t className[16] = {};
+    return box != nullptr && GetClassNameW(box, className, 16) > 0 &&
+           std::wstring(className) == L"#32770";  // the dialog class of message boxes
+  });
+  if (!shown) TerminateProcess(process.hProcess, 1);
+  ASSERT_TRUE(shown) << "no message box appeared";
+  wchar_t text[256] = {};
+  GetDlgItemTextW(box, 0xFFFF, text, 256);  // the message's static control
+  EXPECT_EQ(platform::Utf8FromWide(text), "НЕТ ДРАЙВЕРА !!!\r\n");
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+
+  const bool ended = WaitForSingleObject(process.hProcess, 20000) == WAIT_OBJECT_0;
+  if (!ended) TerminateProcess(process.hProcess, 1);
+  DWORD code = 1;
+  GetExitCodeProcess(process.hProcess, &code);
+  CloseHandle(process.hProcess);
+  EXPECT_TRUE(ended) << "the program did not end when the box was closed";
+  EXPECT_EQ(code, 0u);
 }
 
 }  // namespace
