@@ -85,10 +85,7 @@ TEST(Preview, APictureIsTheCandidatesScreen) {
     std::string openSettings;
     std::string range;   // after the variant: the first and the last question
     std::string before;  // answers the questions of the range before this one
-    // The key that steps the highlight on, over the options before the keyed one; none for a
-    // choice of four pictures, whose frame blacks out the edges of the panels it leaves (the
-    // preview draws the frame where it comes to rest): there a variant keyed 1 is taken.
-    std::string step;
+    std::string step;    // the key that steps the highlight on
   };
   const Case cases[] = {
       {"inland_exam, text question 1", "inland", exam_test::InlandExamPath(), "VP/answers", 1,
@@ -100,7 +97,7 @@ TEST(Preview, APictureIsTheCandidatesScreen) {
       // Question 14's legend of the light symbols stays in the help bar.
       {"inland_exam, question 15 after 14", "inland", exam_test::InlandExamPath(), "VP/answers", 15,
        "inland", "Right Right Enter 7 Enter Enter ", Repeat("Space", 13) + "Enter Enter ", "Enter ",
-       ""},
+       "Space"},
       {"colreg_test, animated question 11", "colreg", exam_test::ColregTestPath(),
        "MP/answers1.pas", 11, "en", "Right Right Enter e Enter Enter ",
        Repeat("Space", 10) + "Enter Enter ", "", "Right"},
@@ -108,14 +105,10 @@ TEST(Preview, APictureIsTheCandidatesScreen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const fs::path dir = exam_test::MakeWorkDir(c.dataSet);
-    // With a step, a variant keyed on a later option, so that the highlight passes the others.
-    const auto wanted = [&](int v) {
-      const int keyed = KeyDigit(dir / c.key, c.question, v);
-      return c.step.empty() ? keyed == 1 : keyed >= 3;
-    };
+    // A variant keyed on a later option, so that the highlight steps over the ones before.
     int variant = 1;
-    while (variant <= 10 && !wanted(variant)) ++variant;
-    ASSERT_LE(variant, 10) << "no variant keyed as the case needs";
+    while (variant <= 10 && KeyDigit(dir / c.key, c.question, variant) < 3) ++variant;
+    ASSERT_LE(variant, 10) << "no variant keyed 3 or above";
     const int keyed = KeyDigit(dir / c.key, c.question, variant);
 
     exam_test::ScenarioOptions options;
