@@ -12,7 +12,7 @@ case "$program" in
   colreg_test|colreg_test_ru) data=colreg ;;
   *) echo "usage: $0 [inland_exam|colreg_test|colreg_test_ru]" >&2; exit 2 ;;
 esac
-bash "$here/tools/install-deps.sh"
+bash "$here/tools/install-deps.sh" build
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$here/build" --target "$program" -j"$(nproc)"
 work="$here/build/run/$program"

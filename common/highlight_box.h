@@ -1,6 +1,7 @@
 // The selection highlight of the menu bar and of both answer entries: a box outlined in white
 // and flood-filled from a seed inside it (the white letters in the box bound the fill and stay
-// readable), and its removal, which fills it grey and redraws the outline in grey.
+// readable), and its removal, which fills it grey and gives the outline's pixels back what they
+// were before the box was drawn (grey panel, or the white letters the outline ran through).
 #pragma once
 
 namespace common {

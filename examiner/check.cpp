@@ -48,8 +48,9 @@ int RunCheck(std::span<const std::string> words) {
   if (!SurveyAndTell(dir, survey, exitCode)) return exitCode;
   const int errors = survey.findings.Count(Severity::kError);
   const int warnings = survey.findings.Count(Severity::kWarning);
-  std::printf("%s\n", Fill("{1}: {2} errors, {3} warnings", "{1}: ошибок {2}, предупреждений {3}",
-                           {dir, std::to_string(errors), std::to_string(warnings)})
+  std::printf("%s\n", Fill("{1}: {2}, {3}", "{1}: ошибок {2}, предупреждений {3}",
+                           {dir, Counted(errors, "error", "errors"),
+                            Counted(warnings, "warning", "warnings")})
                           .c_str());
   return exitCode;
 }

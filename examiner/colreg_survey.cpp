@@ -152,8 +152,11 @@ void SurveySet(QuestionSet set, SetSurvey& survey, Findings& findings) {
     if (!path) {
       findings
           .Error(DataPath(file.dosName), 0,
-                 std::string(Say("missing file: the question set does not open without it",
-                                 "нет файла: без него набор вопросов не открывается")))
+                 std::string(Say("missing file: the question set does not open without it, so "
+                                 "the key and the pictures of the set are checked only once it "
+                                 "is there",
+                                 "нет файла: без него набор вопросов не открывается, поэтому "
+                                 "ключ и рисунки этого набора проверяются, лишь когда он есть")))
           .sets = SetBit(set);
       complete = false;
       continue;

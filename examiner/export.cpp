@@ -69,8 +69,8 @@ int RunExport(std::span<const std::string> words) {
   if (exported == 0)
     return Trouble(Fill("{1}: no data files (VP/ or MP/ folder)",
                         "{1}: нет файлов данных (каталога VP/ или MP/)", {args->dir}));
-  std::printf("%s\n", Fill("{1} files written to {2}", "записано файлов: {1}, в {2}",
-                           {std::to_string(exported), args->outDir.generic_string()})
+  std::printf("%s\n", Fill("{1} written to {2}", "записано файлов: {1}, в {2}",
+                           {Counted(exported, "file", "files"), args->outDir.generic_string()})
                           .c_str());
   return kExitClean;
 }

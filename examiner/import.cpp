@@ -169,10 +169,10 @@ int RunImport(std::span<const std::string> words) {
     std::printf("%s %s\n", std::string(Say("wrote", "записан")).c_str(),
                 DisplayName(p.path).c_str());
   }
-  std::printf("%s\n",
-              Fill("{1} files written, {2} unchanged", "записано файлов: {1}, без изменений: {2}",
-                   {std::to_string(pending.size()), std::to_string(unchanged)})
-                  .c_str());
+  std::printf("%s\n", Fill("{1} written, {2} unchanged", "записано файлов: {1}, без изменений: {2}",
+                           {Counted(static_cast<int>(pending.size()), "file", "files"),
+                            std::to_string(unchanged)})
+                          .c_str());
   return kExitClean;
 }
 

@@ -63,17 +63,17 @@ std::string IndexPage(const std::string& dirShown, const Survey& survey) {
                      HtmlEscaped(Fill("Questions of {1}", "Вопросы в {1}", {dirShown})) +
                      "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
   page += "<h1>" + HtmlEscaped(Fill("Questions of {1}", "Вопросы в {1}", {dirShown})) + "</h1>\n";
-  page +=
-      "<p>" +
-      HtmlEscaped(Fill("Each picture shows the question as the candidate sees it in a test, with "
-                       "the answer box on the keyed option; a click opens it at full size. "
-                       "{1} errors, {2} warnings.",
-                       "Каждый рисунок показывает вопрос так, как его видит экзаменуемый на "
-                       "тесте, с рамкой на ответе из ключа; щелчок открывает его целиком. "
-                       "Ошибок: {1}, предупреждений: {2}.",
-                       {std::to_string(survey.findings.Count(Severity::kError)),
-                        std::to_string(survey.findings.Count(Severity::kWarning))})) +
-      "</p>\n";
+  page += "<p>" +
+          HtmlEscaped(
+              Fill("Each picture shows the question as the candidate sees it in a test, with "
+                   "the answer box on the keyed option; a click opens it at full size. "
+                   "{1}, {2}.",
+                   "Каждый рисунок показывает вопрос так, как его видит экзаменуемый на "
+                   "тесте, с рамкой на ответе из ключа; щелчок открывает его целиком. "
+                   "Ошибок: {1}, предупреждений: {2}.",
+                   {Counted(survey.findings.Count(Severity::kError), "error", "errors"),
+                    Counted(survey.findings.Count(Severity::kWarning), "warning", "warnings")})) +
+          "</p>\n";
 
   // What concerns no single picture: missing files, encodings, the key as a whole.
   std::vector<const Finding*> general;

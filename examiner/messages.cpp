@@ -55,4 +55,9 @@ std::string Fill(std::string_view english, std::string_view russian,
   return Fill(Say(english, russian), values);
 }
 
+std::string Counted(int n, std::string_view one, std::string_view many) {
+  if (RussianMessages()) return std::to_string(n);
+  return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+}
+
 }  // namespace examiner

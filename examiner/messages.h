@@ -22,4 +22,9 @@ std::string Fill(std::string_view text, std::initializer_list<std::string_view> 
 std::string Fill(std::string_view english, std::string_view russian,
                  std::initializer_list<std::string_view> values);
 
+// A count for a message: in English with its noun ("1 error", "2 errors"); in Russian the number
+// alone, since the Russian texts name the thing before the number ("ошибок: 1"), in the one
+// form that fits every number.
+std::string Counted(int n, std::string_view one, std::string_view many);
+
 }  // namespace examiner

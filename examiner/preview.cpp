@@ -84,12 +84,13 @@ int RunPreview(std::span<const std::string> words) {
   if (!fs::exists(index, error))
     return Trouble(Fill("{1}: cannot write", "{1}: не удаётся записать", {index.string()}));
 
-  std::printf("%s\n", Fill("{1} pictures and {2}: {3} errors, {4} warnings",
-                           "рисунков: {1}, страница {2}: ошибок {3}, предупреждений {4}",
-                           {std::to_string(pictures), index.generic_string(),
-                            std::to_string(survey.findings.Count(Severity::kError)),
-                            std::to_string(survey.findings.Count(Severity::kWarning))})
-                          .c_str());
+  std::printf(
+      "%s\n",
+      Fill("{1} and {2}: {3}, {4}", "рисунков: {1}, страница {2}: ошибок {3}, предупреждений {4}",
+           {Counted(pictures, "picture", "pictures"), index.generic_string(),
+            Counted(survey.findings.Count(Severity::kError), "error", "errors"),
+            Counted(survey.findings.Count(Severity::kWarning), "warning", "warnings")})
+          .c_str());
   return exitCode;
 }
 

@@ -5,6 +5,7 @@
 #include "colreg/questions/question_text.h"
 #include "colreg/shell/shell.h"
 #include "colreg/state/state.h"
+#include "inland/questions/questions.h"
 #include "inland/shell/shell.h"
 #include "inland/state/services.h"
 #include "inland/state/state.h"
@@ -15,6 +16,16 @@
 namespace examiner {
 
 namespace {
+
+constexpr int kLegendQuestion = 14;
+
+// The drawing state in which inland_exam's answer entry hands over to the next question: white,
+// and the thin pen (the picture frames' thick one would outline the next answer box over the
+// seed of its fill).
+void AsTheAnswerEntryLeavesIt() {
+  platform::SetColor(platform::kWhite);
+  platform::SetLineStyle(platform::kSolidLine, 0, platform::kNormWidth);
+}
 
 // A TEST begins from the title screen: the first question of a run finds the drawing state
 // the title screen leaves behind, and so does every picture here.
@@ -50,12 +61,18 @@ bool OpenQuestionScreens() {
 OfferedAnswers DrawInlandQuestion(int question, int variant, int marked) {
   FromInlandTitleScreen();
   inland::DrawExamScreen();
+  // A TEST of the whole range has shown question 14 before: its legend is still in the bar.
+  if (question > kLegendQuestion) {
+    inland::LightLegend();
+    AsTheAnswerEntryLeavesIt();
+  }
   inland::CurrentQuestion = static_cast<int16_t>(question);
   inland::ShowExamQuestion(variant);
   OfferedAnswers offered;
   offered.options = inland::OfferedOptions(inland::AnswerMode);
   offered.markers = offered.options;
   if (marked >= 1 && marked <= offered.options) inland::ShowSelection(inland::AnswerMode, marked);
+  AsTheAnswerEntryLeavesIt();
   return offered;
 }
 

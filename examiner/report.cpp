@@ -169,9 +169,10 @@ int RunReport(std::span<const std::string> words) {
     int flagged = 0;
     for (const AskedFigures& v : figures.variants) flagged += v.flagged ? 1 : 0;
     std::fprintf(stderr, "%s\n",
-                 Fill("examiner report: {1}: {2} tickets, {3} variants to check",
+                 Fill("examiner report: {1}: {2}, {3} to check",
                       "examiner report: {1}: билетов {2}, вариантов для проверки {3}",
-                      {output, std::to_string(figures.total.tickets), std::to_string(flagged)})
+                      {output, Counted(figures.total.tickets, "ticket", "tickets"),
+                       Counted(flagged, "variant", "variants")})
                      .c_str());
   }
   if (history.unreadable) return kExitTrouble;

@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need (Debian; run as root or through sudo).
+#   tools/install-deps.sh          everything: building, running, every test and check
+#   tools/install-deps.sh build    only what building and running the programs needs
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
           libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux hershey-fonts-data)
-# The Debian package, its checks, and the documents folder its launchers look up.
-packages+=(dpkg-dev lintian desktop-file-utils xdg-user-dirs)
-# The window tests: a virtual display, a window manager on it, keys typed into it, and the
-# Russian keyboard layout switched on there.
-packages+=(xvfb openbox xdotool x11-xkb-utils)
-# The browser that renders the examiner's report page in its test.
-packages+=(chromium)
-# The code gates of tools/check-code.sh.
-packages+=(clang clang-format clang-tidy)
-# The Windows build and its tests under Wine.
-packages+=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64)
+if [ "${1:-all}" != build ]; then
+  # The Debian package, its checks, and the documents folder its launchers look up.
+  packages+=(dpkg-dev lintian desktop-file-utils xdg-user-dirs)
+  # The window tests: a virtual display, a window manager on it, keys typed into it, and the
+  # Russian keyboard layout switched on there.
+  packages+=(xvfb openbox xdotool x11-xkb-utils)
+  # The browser that renders the examiner's report page in its test.
+  packages+=(chromium)
+  # The code gates of tools/check-code.sh.
+  packages+=(clang clang-format clang-tidy)
+  # The Windows build and its tests under Wine.
+  packages+=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

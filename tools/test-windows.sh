@@ -34,7 +34,9 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 export DISPLAY=":$(cat "$build/xvfb-display")"
-ctest --test-dir "$build" --output-on-failure -j"$jobs"
+# Wine itself now and then loses a process it starts (an internal error, a start that never
+# returns): a test that fails under Wine is run once more before it counts as failed.
+ctest --test-dir "$build" --output-on-failure -j"$jobs" --repeat until-pass:2
 
 # The zip as an examiner gets it: everything in place, the README for Notepad, and programs that
 # need no DLL beyond Windows' own (no C++ runtime, SDL, zlib or libpng DLL).

@@ -18,6 +18,10 @@ void ShowQuestion17(int variant);
 void ShowQuestion18(int variant);
 void ShowQuestion19(int variant);
 
+// Question 14's legend of the two light symbols in the help bar; a run leaves it there for the
+// questions after 14.
+void LightLegend();
+
 // The question side's own variables (the pen of the sound signals and sign panels) back to zero,
 // as at program start.
 void ResetQuestionState();

@@ -1,4 +1,5 @@
 // The answer entry: any key but Enter and Esc moves the highlight one option on.
+#include "common/covered_outline.h"
 #include "common/highlight_box.h"
 #include "inland/shell/shell.h"
 #include "inland/state/state.h"
@@ -51,12 +52,29 @@ void DrawFrame(int color) {
   Rectangle(SelectionOffset, 40, SelectionOffset + 150, 240);
 }
 
+// What the frame on the screen was drawn over: its thick pen stands on the edges of the panels,
+// which get their water and lines back when the frame moves on rather than a black band.
+common::CoveredOutline gFrameCovered;
+constexpr int kFramePenReach = 1;  // either side of the line, for the thick pen
+
+void ShowFrame() {
+  common::KeepCovered(gFrameCovered, SelectionOffset, 40, SelectionOffset + 150, 240,
+                      kFramePenReach);
+  DrawFrame(kLightMagenta);
+}
+
+void RemoveFrame() {
+  DrawFrame(kBlack);
+  if (common::Holds(gFrameCovered, SelectionOffset, 40, SelectionOffset + 150, 240))
+    common::GiveBack(gFrameCovered);
+}
+
 // The highlight where SelectionOffset puts it; a frame leaves the thick pen for its moves.
 void Highlight(AnswerLayout mode) {
   if (mode == AnswerLayout::kPicturePanels) {
     SetColor(kLightMagenta);
     SetLineStyle(kSolidLine, 0, kThickWidth);
-    DrawFrame(kLightMagenta);
+    ShowFrame();
   } else {
     HighlightBox(BoxX(mode));
   }
@@ -79,9 +97,9 @@ void EnterAnswer(AnswerLayout mode) {
   WaitKeyTimed();
   if (mode == AnswerLayout::kPicturePanels) {
     while (EntryGoesOn()) {
-      DrawFrame(kBlack);
+      RemoveFrame();
       NextOption(OptionStep(mode));
-      DrawFrame(kLightMagenta);
+      ShowFrame();
       WaitKeyTimed();
     }
     SetColor(kWhite);

@@ -160,6 +160,32 @@ TEST(ColregTestRun, ABlockWithoutMarkersOffersOneOption) {
   EXPECT_EQ(image[0 * width + 20], 15);
 }
 
+// The box's outline runs through the letters beside it (the "o" of " @1  one" under its right
+// edge, a number under its left edge): moving the box away must leave them whole. "x" draws
+// the box again where it stands; question 2 boxes its option 1 where question 1 did.
+TEST(ColregTestRun, MovingTheBoxLeavesTheLettersItCrossedWhole) {
+  const fs::path dir = TaggedWorkDir();
+  WriteFile(dir / "MP" / "MPPSS-1.pas",
+            "head\r\n$\r\nEN Q1 V1\r\n @1  one    @2  two\r\n @3 Mast  @4 8\r\n"
+            "$\r\nEN Q2 V1\r\n @1  one    @2  two\r\n$\r\n");
+  const auto r = RunColreg(Settings("e", 30, 1, 1, 2) +
+                               "Enter snap:q1 Right x Right Right Right Left Left Left Left "
+                               "snap:q1_back Enter snap:q2 Right Left snap:q2_back Esc 4 Esc",
+                           false, dir);
+  ASSERT_EQ(r.exitCode, 0) << r.standardError;
+  for (const auto& [before, after] : {std::pair{"q1", "q1_back"}, std::pair{"q2", "q2_back"}}) {
+    int width = 0, height = 0;
+    const auto shown =
+        exam_test::ReadSnapshot(r.snapDir / (std::string(before) + ".png"), width, height);
+    const auto back =
+        exam_test::ReadSnapshot(r.snapDir / (std::string(after) + ".png"), width, height);
+    ASSERT_EQ(width, 640);
+    int changed = 0;
+    for (int i = 0; i < 262 * width; ++i) changed += shown[i] != back[i];  // the question area
+    EXPECT_EQ(changed, 0) << before << ": pixels that the box left changed";
+  }
+}
+
 TEST(ColregTestRun, KeysWaitingAtTheStartAnswerNothing) {
   // Right and Enter typed ahead at the menu would answer "2" to question 1 if they were kept.
   const auto r = RunColreg(Settings("e", 30, 1, 1, 2) + "Enter +Right +Enter Esc 4 Esc");

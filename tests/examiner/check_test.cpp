@@ -151,6 +151,17 @@ TEST(Check, TheFixturesThemselvesAreClean) {
   }
 }
 
+TEST(Check, TheSummaryCountsInTheUsersLanguage) {
+  Lines key = Key(19);
+  key.push_back("1");  // one warning: a digit after the last question
+  const fs::path dir = InlandDir(key);
+  EXPECT_NE(RunExaminer({"check"}, dir).standardOutput.find(": 0 errors, 1 warning\n"),
+            std::string::npos);
+  EXPECT_NE(RunExaminer({"check"}, dir, "ru_RU.UTF-8")
+                .standardOutput.find(": ошибок 0, предупреждений 1\n"),
+            std::string::npos);
+}
+
 // Writes variant file v of the fixture (code page 866 unless the bytes are given).
 void WriteVariant(const fs::path& dir, int v, const std::string& bytes) {
   WriteFile(dir / ("VP/VVP-" + std::to_string(v)), bytes);

@@ -83,38 +83,42 @@ TEST(Preview, APictureIsTheCandidatesScreen) {
     int question;
     std::string pictures;  // of the preview, then "/qQQ-vVV.png"
     std::string openSettings;
-    std::string range;  // after the variant: from question 1 to the last
-    // The key that steps the highlight on, or none where stepping leaves on the screen what
-    // erasing the box leaves (colreg's box wipes the edges of the digits it passes), which the
-    // preview does not draw: there the case takes a variant keyed on its first option.
-    std::string step;
+    std::string range;   // after the variant: the first and the last question
+    std::string before;  // answers the questions of the range before this one
+    std::string step;    // the key that steps the highlight on
   };
   const Case cases[] = {
       {"inland_exam, text question 1", "inland", exam_test::InlandExamPath(), "VP/answers", 1,
-       "inland", "Right Right Enter 7 Enter Enter ", "Enter Enter ", "Space"},
+       "inland", "Right Right Enter 7 Enter Enter ", "Enter Enter ", "", "Space"},
+      // Drawn after the picture frames of question 9, whose pen must not outline its box.
+      {"inland_exam, built-in question 10", "inland", exam_test::InlandExamPath(), "VP/answers", 10,
+       "inland", "Right Right Enter 7 Enter Enter ", Repeat("Space", 9) + "Enter Enter ", "",
+       "Space"},
+      // Question 14's legend of the light symbols stays in the help bar.
+      {"inland_exam, question 15 after 14", "inland", exam_test::InlandExamPath(), "VP/answers", 15,
+       "inland", "Right Right Enter 7 Enter Enter ", Repeat("Space", 13) + "Enter Enter ", "Enter ",
+       "Space"},
       {"colreg_test, animated question 11", "colreg", exam_test::ColregTestPath(),
        "MP/answers1.pas", 11, "en", "Right Right Enter e Enter Enter ",
-       Repeat("Space", 10) + "Enter Enter ", ""},
+       Repeat("Space", 10) + "Enter Enter ", "", "Right"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const fs::path dir = exam_test::MakeWorkDir(c.dataSet);
-    int variant = 3;
-    if (c.step.empty()) {
-      variant = 1;
-      while (variant <= 10 && KeyDigit(dir / c.key, c.question, variant) != 1) ++variant;
-      ASSERT_LE(variant, 10) << "no variant keyed 1";
-    }
+    // A variant keyed on a later option, so that the highlight steps over the ones before.
+    int variant = 1;
+    while (variant <= 10 && KeyDigit(dir / c.key, c.question, variant) < 3) ++variant;
+    ASSERT_LE(variant, 10) << "no variant keyed 3 or above";
     const int keyed = KeyDigit(dir / c.key, c.question, variant);
 
     exam_test::ScenarioOptions options;
     options.dataSet = c.dataSet;
     // Settings: time kept, fixed tickets, the variant, the question range; then TEST.
-    const auto run =
-        exam_test::RunScenario(c.program,
-                               c.openSettings + Repeat("Space", variant - 1) + "Enter " + c.range +
-                                   "Enter " + Repeat(c.step, keyed - 1) + "snap:screen Esc 4 Esc\n",
-                               options, dir);
+    const auto run = exam_test::RunScenario(
+        c.program,
+        c.openSettings + Repeat("Space", variant - 1) + "Enter " + c.range + "Enter " + c.before +
+            Repeat(c.step, keyed - 1) + "snap:screen Esc 4 Esc\n",
+        options, dir);
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
 
     const fs::path out = dir / "preview";

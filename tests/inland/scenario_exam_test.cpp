@@ -170,6 +170,34 @@ TEST(ExamScenario, ArrowMovesTheHighlightOneOption) {
   EXPECT_TRUE(r.Has(kPassed));
 }
 
+// Stepping the highlight round every option and back to the first leaves the picture as it
+// came up: the box's outline runs through the "f" of "       1 first", and the frames of a
+// choice of pictures stand on the panels' water.
+TEST(ExamScenario, TheHighlightGoneRoundLeavesThePictureAsItCameUp) {
+  struct Case {
+    const char* what;
+    int question, variant, options;
+  };
+  const Case cases[] = {{"a text question's box", 1, 3, 2},
+                        {"the frames of four buoys on water", 18, 6, 4}};
+  const Fixture f = MakeFixture();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string steps;
+    for (int i = 0; i < c.options; ++i) steps += "Space ";
+    const auto r = RunWith(f, FixedVariantKeys(c.variant, c.question, c.question) +
+                                  "Enter snap:shown " + steps + "snap:round Esc 4 Esc\n");
+    ASSERT_EQ(r.exitCode, 0) << r.standardError;
+    int width = 0, height = 0;
+    const auto shown = exam_test::ReadSnapshot(r.snapDir / "shown.png", width, height);
+    const auto round = exam_test::ReadSnapshot(r.snapDir / "round.png", width, height);
+    ASSERT_EQ(width * height, 640 * 350);
+    int changed = 0;
+    for (int i = 0; i < 242 * width; ++i) changed += shown[i] != round[i];  // the question panel
+    EXPECT_EQ(changed, 0);
+  }
+}
+
 TEST(ExamScenario, TimeLineShowsTheLimit) {
   const Fixture f = MakeFixture();
   auto r = RunWith(f, "Enter Esc 4 Esc\n");

@@ -116,28 +116,43 @@ class WindowUnderWindows : public ::testing::Test {
   }
 
   // F12 until a screenshot shows the picture of the headless snapshot: the program may still
-  // be drawing when the first arrives.
+  // be drawing when the first arrives, and on a loaded machine a key may be handled late, so
+  // every screenshot that has come is looked at.
   void ExpectScreenshotLike(const fs::path& reference) {
     int width = 0, height = 0;
     const std::vector<int> expected = exam_test::ReadSnapshot(reference, width, height);
     ASSERT_EQ(width, 640) << reference;
-    std::vector<int> shown;
     const bool same = WaitFor(
         [&] {
-          char name[32];
-          std::snprintf(name, sizeof name, "screenshot-%03d.png", ++screenshots_);
-          const fs::path file = workDir_ / name;
           Type(window_, VK_F12);
-          int w = 0, h = 0;
-          // Written at once when the F12 is handled; read again until complete.
-          if (!WaitFor([&] { return !(shown = exam_test::ReadSnapshot(file, w, h)).empty(); },
-                       std::chrono::seconds(5)))
-            return false;
-          return shown == expected;
+          WaitFor([&] { return fs::exists(Screenshot(screenshots_ + 1)); },
+                  std::chrono::seconds(3));
+          for (; fs::exists(Screenshot(screenshots_ + 1)); ++screenshots_) {
+            std::vector<int> shown;
+            int w = 0, h = 0;
+            // Read again until the program has written all of it.
+            WaitFor(
+                [&] {
+                  return !(shown = exam_test::ReadSnapshot(Screenshot(screenshots_ + 1), w, h))
+                              .empty();
+                },
+                std::chrono::seconds(5));
+            if (shown == expected) {
+              ++screenshots_;
+              return true;
+            }
+          }
+          return false;
         },
-        std::chrono::seconds(15));
-    EXPECT_TRUE(same) << "the window's screenshot " << screenshots_ << " differs from "
+        std::chrono::seconds(45));
+    EXPECT_TRUE(same) << "no screenshot of the window (" << screenshots_ << " taken) shows "
                       << reference;
+  }
+
+  fs::path Screenshot(int n) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "screenshot-%03d.png", n);
+    return workDir_ / name;
   }
 
   fs::path workDir_, trace_;
