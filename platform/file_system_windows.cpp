@@ -92,7 +92,13 @@ int OpenNotThroughLink(const std::string& path, DWORD disposition, int flags, bo
   HANDLE handle =
       CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
                   disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return FailOpening(path, error);
+  if (handle == INVALID_HANDLE_VALUE) {
+    FailOpening(path, error);
+    // Windows refuses a folder opened as a file as if access were denied; say what it is, as
+    // POSIX systems do.
+    if (error == EACCES && IsFolder(path)) error = EISDIR;
+    return kNoFile;
+  }
   made = disposition == CREATE_NEW ||
          (disposition == OPEN_ALWAYS && GetLastError() != ERROR_ALREADY_EXISTS);
   if (IsLink(handle)) {

@@ -1,16 +1,16 @@
-// A program killed (SIGKILL, nothing can be tidied up) at random moments of a sitting leaves
-// no torn row and no torn block: after the next start every record is whole, in the log, its
-// archive copies and the history.
+// A program killed (SIGKILL or TerminateProcess: nothing can be tidied up) at random moments of a
+// sitting leaves no torn row and no torn block: after the next start every record is whole, in the
+// log, its archive copies and the history.
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
 
 #include "tests/records/records_support.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST(Kill, AtRandomMomentsNoRecordIsLeftTorn) {
                    std::to_string(sitting.count()));
       auto running = exam_test::StartScenario(program.path, Tickets(3), options, dir);
       std::this_thread::sleep_for(delay);
-      kill(running.pid, SIGKILL);
+      exam_test::KillChild(running.pid);
       exam_test::FinishScenario(running);
       // The next start finishes what the kill cut short, and keeps the log in the archive.
       ASSERT_EQ(exam_test::RunScenario(program.path, "Esc", options, dir).exitCode, 0);

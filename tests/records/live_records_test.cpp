@@ -71,6 +71,9 @@ TEST(LiveRecords, ASecondProgramInTheFolderIsTurnedAwayAndTouchesNothing) {
       const std::string history = ReadFile(dir / "results.csv");
 
       exam_test::ScenarioOptions options;
+      // Its trace and output beside the folder: the first program's are open (and Windows
+      // removes no open file).
+      options.harnessDir = exam_test::MakeWorkDir("");
       const auto refused = exam_test::RunScenario(second.path, "x Esc", options, dir);
       EXPECT_EQ(refused.exitCode, 1);
       const auto lines = refused.Lines("console ");

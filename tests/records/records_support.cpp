@@ -1,14 +1,14 @@
 #include "tests/records/records_support.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <iterator>
 #include <thread>
+
+#include "tests/support/child_process.h"
+#include "tests/support/system.h"
 
 namespace records_test {
 
@@ -67,8 +67,7 @@ LiveProgram::~LiveProgram() {
 }
 
 void LiveProgram::Type(const std::string& bytes) {
-  ASSERT_EQ(write(running_.keyboard, bytes.data(), bytes.size()),
-            static_cast<ssize_t>(bytes.size()));
+  ASSERT_TRUE(exam_test::WriteDescriptor(running_.keyboard, bytes)) << "the program took no keys";
 }
 
 bool LiveProgram::TakeTicket() {
@@ -96,12 +95,7 @@ exam_test::ScenarioResult LiveProgram::End() {
 bool LockHeldByAnother(const fs::path& dir) {
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
   while (std::chrono::steady_clock::now() < deadline) {
-    const int fd = open((dir / "exam.lock").c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-      const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0;
-      close(fd);  // a lock taken here ends with the descriptor
-      if (held) return true;
-    }
+    if (exam_test::LockedByAnotherProcess(dir / "exam.lock")) return true;
     std::this_thread::sleep_for(10ms);
   }
   return false;

@@ -2,12 +2,12 @@
 // file named PRINT.PAS, results.csv or exam.lock. It says so, waits for a key and ends with
 // exit code 1 before any ticket, and what the name points to stays as it was.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 
 #include "tests/records/records_support.h"
+#include "tests/support/system.h"
 
 namespace {
 
@@ -63,21 +63,24 @@ std::string WithKeyFile(std::string text, const std::string& keyFile) {
   return text;
 }
 
+bool Symbolic(Make make) { return make == Make::kSymbolicLink || make == Make::kDeviceLink; }
+
 void MakeInPlace(Make make, const fs::path& dir, const std::string& file,
                  const std::string& keyFile) {
   const fs::path path = dir / file;
+  std::string whyNot;
   switch (make) {
     case Make::kSymbolicLink:
-      fs::create_symlink(keyFile, path);
+      ASSERT_TRUE(exam_test::MakeSymbolicLink(keyFile, path, whyNot)) << whyNot;
       break;
     case Make::kHardLink:
       fs::create_hard_link(dir / keyFile, path);
       break;
     case Make::kPipe:
-      ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+      ASSERT_TRUE(exam_test::MakeFifo(path));
       break;
     case Make::kDeviceLink:
-      fs::create_symlink("/dev/zero", path);
+      ASSERT_TRUE(exam_test::MakeSymbolicLink("/dev/zero", path, whyNot)) << whyNot;
       break;
     case Make::kFolder:
       fs::create_directory(path);
@@ -85,11 +88,15 @@ void MakeInPlace(Make make, const fs::path& dir, const std::string& file,
   }
 }
 
-TEST(Refusals, LinksAndSpecialFilesAreNeverWrittenInto) {
+// The refusals made by `make`s that `wanted` picks, for every program, each in a fresh folder.
+void ExpectRefusals(bool (*wanted)(Make)) {
   for (const Program& program : records_test::Programs()) {
     const std::string keyFile = program.writesLog ? "MP/answers1.pas" : "VP/answers";
     for (const Refusal& c : kRefusals) {
-      if (c.logOnly && !program.writesLog) continue;
+      if (!wanted(c.make) || (c.logOnly && !program.writesLog)) continue;
+      // Windows folders hold neither pipes nor devices.
+      if (!exam_test::kPosixSpecialFiles && (c.make == Make::kPipe || c.make == Make::kDeviceLink))
+        continue;
       const std::string detail = WithKeyFile(program.russian ? c.russian : c.english, keyFile);
       SCOPED_TRACE(program.path + ": " + c.file + (detail.empty() ? "" : ", " + detail));
       const fs::path dir = exam_test::MakeWorkDir(program.dataSet);
@@ -110,12 +117,24 @@ TEST(Refusals, LinksAndSpecialFilesAreNeverWrittenInto) {
         ASSERT_EQ(second.size(), 1u);
         EXPECT_EQ(second[0], "console 2 1 7 " + detail);
       }
+      ASSERT_GE(r.trace.size(), 2u);
       EXPECT_EQ(r.trace[r.trace.size() - 2], "key 120") << "the message waits for a key";
       EXPECT_FALSE(r.HasPrefix("graph ")) << "before any ticket";
       EXPECT_EQ(ReadFile(dir / keyFile), key) << "the answer key is untouched";
       EXPECT_EQ(r.standardError, "") << "an orderly end";
     }
   }
+}
+
+TEST(Refusals, HardLinksSpecialFilesAndFoldersAreNeverWrittenInto) {
+  ExpectRefusals([](Make make) { return !Symbolic(make); });
+}
+
+TEST(Refusals, SymbolicLinksAreNeverWrittenThrough) {
+  std::string whyNot;
+  if (!exam_test::MakeSymbolicLink("target", exam_test::MakeWorkDir("") / "link", whyNot))
+    GTEST_SKIP() << whyNot;
+  ExpectRefusals(Symbolic);
 }
 
 }  // namespace

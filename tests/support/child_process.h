@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace exam_test {
@@ -33,10 +34,16 @@ struct ChildEnd {
 // Waits until the child ends or the deadline passes; then it is killed.
 ChildEnd WaitForChild(pid_t pid, std::chrono::steady_clock::time_point deadline);
 
+// Ends the child at once, as a power cut would: it tidies nothing up (SIGKILL on POSIX
+// systems, TerminateProcess on Windows). WaitForChild still collects it.
+void KillChild(pid_t pid);
+
 // A pipe for a child's standard input: fds[0] for StartChild, fds[1] for the test to write to
 // (a write after the child has ended fails instead of ending the test). No other child
 // inherits either end.
 bool MakeKeyPipe(int fds[2]);
+// Writes all the bytes to a descriptor of MakeKeyPipe: false when they could not all go.
+bool WriteDescriptor(int fd, std::string_view bytes);
 // Closes a descriptor of MakeKeyPipe; -1 is left alone.
 void CloseDescriptor(int fd);
 

@@ -116,9 +116,21 @@ ChildEnd WaitForChild(pid_t pid, std::chrono::steady_clock::time_point deadline)
   return end;
 }
 
+void KillChild(pid_t pid) { kill(pid, SIGKILL); }
+
 bool MakeKeyPipe(int fds[2]) {
   std::signal(SIGPIPE, SIG_IGN);
   return pipe2(fds, O_CLOEXEC) == 0;
+}
+
+bool WriteDescriptor(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
 }
 
 void CloseDescriptor(int fd) {

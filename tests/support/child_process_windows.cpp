@@ -141,7 +141,22 @@ ChildEnd WaitForChild(pid_t pid, std::chrono::steady_clock::time_point deadline)
   return end;
 }
 
+void KillChild(pid_t pid) {
+  const auto found = Children().find(pid);
+  if (found != Children().end()) TerminateProcess(found->second, 128 + 9);
+}
+
 bool MakeKeyPipe(int fds[2]) { return _pipe(fds, 4096, _O_BINARY | _O_NOINHERIT) == 0; }
+
+bool WriteDescriptor(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const unsigned chunk = static_cast<unsigned>(std::min<size_t>(bytes.size(), 1u << 16));
+    const int n = _write(fd, bytes.data(), chunk);
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
 
 void CloseDescriptor(int fd) {
   if (fd >= 0) _close(fd);

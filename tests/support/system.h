@@ -22,6 +22,15 @@ extern const char* const kForbiddenInNames;
 std::string WithNativeSeparators(std::string path);
 // Makes a named pipe at `path` (POSIX only).
 bool MakeFifo(const std::filesystem::path& path);
+// Makes `link` a symbolic link to `target` (a relative target counts from the link's folder).
+// False, with the reason in `whyNot`, where this system makes none: Windows without the right
+// to make them, Wine (whose links are made as nothing at all).
+bool MakeSymbolicLink(const std::filesystem::path& target, const std::filesystem::path& link,
+                      std::string& whyNot);
+
+// Whether another process holds the lock the programs take on the file `lockFile`, tried
+// without waiting (the lock is held only for the moment of the try when nobody had it).
+bool LockedByAnotherProcess(const std::filesystem::path& lockFile);
 
 // Whether a window needs a display named in the environment (DISPLAY, WAYLAND_DISPLAY), as on
 // POSIX desktops; a Windows program always has its desktop.

@@ -1,4 +1,7 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -18,6 +21,23 @@ const char* const kForbiddenInNames = "";
 std::string WithNativeSeparators(std::string path) { return path; }
 
 bool MakeFifo(const std::filesystem::path& path) { return mkfifo(path.c_str(), 0644) == 0; }
+
+bool MakeSymbolicLink(const std::filesystem::path& target, const std::filesystem::path& link,
+                      std::string& whyNot) {
+  std::error_code error;
+  std::filesystem::create_symlink(target, link, error);
+  if (error) whyNot = "cannot make a symbolic link: " + error.message();
+  return !error;
+}
+
+// The programs lock the whole file with flock.
+bool LockedByAnotherProcess(const std::filesystem::path& lockFile) {
+  const int fd = open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0;
+  close(fd);  // a lock taken here ends with the descriptor
+  return held;
+}
 
 std::vector<std::string> CurrentEnvironment() {
   std::vector<std::string> env;
