@@ -94,11 +94,13 @@ exam_test::ScenarioResult LiveProgram::End() {
 
 bool LockHeldByAnother(const fs::path& dir) {
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (exam_test::LockedByAnotherProcess(dir / "exam.lock")) return true;
+  // Tried once the program has made its history, which it does after taking the lock: a try
+  // takes the lock for a moment when it is free, and would turn away a program taking it then.
+  while (!fs::exists(dir / "results.csv")) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(10ms);
   }
-  return false;
+  return exam_test::LockedByAnotherProcess(dir / "exam.lock");
 }
 
 bool WholeLogBlocks(const std::string& log, int& blocks) {

@@ -68,7 +68,8 @@ class LiveProgram {
   exam_test::RunningScenario running_;
 };
 
-// Waits (up to a few seconds) until another process holds the folder's lock.
+// Whether another process holds the folder's lock, once a program started there has made its
+// history (waiting up to a few seconds for that).
 bool LockHeldByAnother(const std::filesystem::path& dir);
 
 // The log's blocks, each checked to be whole: false (with a test failure) for anything else.
