@@ -296,14 +296,18 @@ void FlaggedVariants(std::string& html, const ReportPage& page) {
             (most ? std::string(1, most) : std::string("-")) + "</td><td class=\"text\">" +
             "<span class=\"check\">" +
             std::string(Say("check the key and the wording", "проверьте ключ и формулировку")) +
-            "</span>";
+            "</span></td></tr>\n";
+    // The picture in a row of its own under its variant: beside the figures it would make the
+    // table wider than the page.
     const std::string picture = page.variantPicture ? page.variantPicture(*v) : std::string();
     if (!picture.empty())
-      html += "<img class=\"flag-picture\" src=\"" + picture + "\" alt=\"" +
-              Fill("question {1}, variant {2}", "вопрос {1}, вариант {2}",
-                   {std::to_string(v->question), std::to_string(v->variant)}) +
-              "\">";
-    html += "</td></tr>\n";
+      html +=
+          "<tr class=\"flag-picture-row\"><td class=\"text\" colspan=\"9\">"
+          "<img class=\"flag-picture\" src=\"" +
+          picture + "\" alt=\"" +
+          Fill("question {1}, variant {2}", "вопрос {1}, вариант {2}",
+               {std::to_string(v->question), std::to_string(v->variant)}) +
+          "\"></td></tr>\n";
   }
   html += "</table>\n";
 }
