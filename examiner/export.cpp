@@ -6,9 +6,11 @@
 
 #include "examiner/command_line.h"
 #include "examiner/data_files.h"
+#include "examiner/file_checks.h"
 #include "examiner/messages.h"
 #include "examiner/subcommands.h"
 #include "examiner/text_conversion.h"
+#include "platform/text_encoding.h"
 
 namespace examiner {
 
@@ -38,6 +40,23 @@ bool WriteFile(const fs::path& path, const std::string& bytes, std::string& reas
   return false;
 }
 
+// A file in another code page (Windows-1251, KOI8-R) is exported as code page 866 like any
+// other, so its letters come out as the same garbage the candidate would see: said before the
+// examiner edits it (the round trip still gives the file back byte for byte).
+void WarnOfForeignEncoding(const std::string& name, std::string_view bytes) {
+  if (platform::DetectTextEncoding(bytes) == platform::TextEncoding::kUtf8) return;
+  std::size_t first = 0;
+  const std::string_view foreign = ForeignEncoding(bytes, first);
+  if (foreign.empty()) return;
+  std::fprintf(stderr, "%s:%d: %s\n", name.c_str(), LineOfOffset(bytes, first),
+               Fill("warning: the file looks like {1}, not code page 866: its text is exported "
+                    "as garbage; convert the file to UTF-8 or code page 866 first",
+                    "предупреждение: файл похож на {1}, а не на кодовую страницу 866: его текст "
+                    "выгружен как мусор; сначала переведите файл в UTF-8 или кодовую страницу 866",
+                    {foreign})
+                   .c_str());
+}
+
 }  // namespace
 
 int RunExport(std::span<const std::string> words) {
@@ -53,6 +72,7 @@ int RunExport(std::span<const std::string> words) {
     std::string bytes;
     if (!ReadWholeFile(*path, bytes, reason)) return Trouble(DisplayName(*path) + ": " + reason);
     const ExportedText text = ExportText(bytes);
+    WarnOfForeignEncoding(DisplayName(*path), bytes);
     if (text.firstLineNotCrLf != 0) {
       std::fprintf(stderr, "%s:%d: %s\n", DisplayName(*path).c_str(), text.firstLineNotCrLf,
                    std::string(Say("warning: this line does not end in CR LF; import gives every "

@@ -74,6 +74,33 @@ TEST(ExportImport, SampleDataIsImportedFromItsSources) {
   }
 }
 
+// A variant file saved by an old Windows editor (Windows-1251) exports as garbage: the examiner
+// hears of it before editing, and the file still comes back as it was.
+TEST(ExportImport, AFileInAnotherCodePageIsWarnedAboutAndComesBackAsItWas) {
+  const fs::path work = exam_test::MakeWorkDir("inland");
+  const fs::path src = work.parent_path() / "foreign";
+  fs::remove_all(src);
+  std::string windows1251;
+  const std::string utf8 = platform::Cp866ToUtf8(ReadFile(work / "VP/VVP-3"));
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char32_t c = platform::DecodeUtf8(utf8.data(), utf8.size(), i);
+    windows1251 +=
+        c >= U'А' && c <= U'я' ? static_cast<char>(0xC0 + (c - U'А')) : static_cast<char>(c);
+  }
+  WriteFile(work / "VP/VVP-3", windows1251);
+  const auto before = FolderContent(work);
+
+  const auto exported = RunExaminer({"export", src.string()}, work);
+  EXPECT_EQ(exported.exitCode, 0) << exported.standardError;
+  EXPECT_EQ(exported.standardError,
+            "VP/VVP-3:1: warning: the file looks like Windows-1251, not code page 866: its text is "
+            "exported as garbage; convert the file to UTF-8 or code page 866 first\n");
+  const auto imported = RunExaminer({"import", src.string(), "."}, work);
+  ASSERT_EQ(imported.exitCode, 0) << imported.standardError;
+  EXPECT_EQ(DifferingFiles(FolderContent(work), before), "");
+  fs::remove_all(src);
+}
+
 TEST(ExportImport, ACharacterOutsideTheCodePageWritesNothing) {
   const fs::path work = exam_test::MakeWorkDir("inland");
   const fs::path src = work.parent_path() / "edited";
