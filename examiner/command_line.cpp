@@ -12,13 +12,13 @@ std::string_view CommandName(const Usage& usage) {
   return usage.synopsis.substr(0, usage.synopsis.find(' '));
 }
 
-const OptionSpec* FindLong(std::span<const OptionSpec> options, std::string_view name) {
+const OptionRule* FindLong(std::span<const OptionRule> options, std::string_view name) {
   for (const auto& o : options)
     if (o.name == name) return &o;
   return nullptr;
 }
 
-const OptionSpec* FindShort(std::span<const OptionSpec> options, char name) {
+const OptionRule* FindShort(std::span<const OptionRule> options, char name) {
   for (const auto& o : options)
     if (o.shortName != 0 && o.shortName == name) return &o;
   return nullptr;
@@ -58,7 +58,7 @@ int Trouble(std::string_view message) {
 }
 
 std::optional<CommandLine> ParseCommandLine(const Usage& usage, std::span<const std::string> words,
-                                            std::span<const OptionSpec> options,
+                                            std::span<const OptionRule> options,
                                             std::size_t minPositional, std::size_t maxPositional,
                                             int& exitCode) {
   exitCode = kExitTrouble;
@@ -79,34 +79,34 @@ std::optional<CommandLine> ParseCommandLine(const Usage& usage, std::span<const 
       help = true;
       continue;
     }
-    const OptionSpec* spec = nullptr;
+    const OptionRule* rule = nullptr;
     std::string value;
     bool valueGiven = false;
     if (word.starts_with("--")) {
       const std::size_t equals = word.find('=');
-      spec = FindLong(options, std::string_view(word).substr(2, equals - 2));
+      rule = FindLong(options, std::string_view(word).substr(2, equals - 2));
       if (equals != std::string::npos) {
         value = word.substr(equals + 1);
         valueGiven = true;
       }
     } else if (word.size() == 2) {
-      spec = FindShort(options, word[1]);
+      rule = FindShort(options, word[1]);
     }
-    if (spec == nullptr) {
+    if (rule == nullptr) {
       UsageError(usage, Fill("unknown option {1}", "неизвестный параметр {1}", {word}));
       return std::nullopt;
     }
-    if (spec->takesValue && !valueGiven) {
+    if (rule->takesValue && !valueGiven) {
       if (i + 1 == words.size()) {
         UsageError(usage, Fill("{1} needs a value", "параметру {1} нужно значение", {word}));
         return std::nullopt;
       }
       value = words[++i];
-    } else if (!spec->takesValue && valueGiven) {
+    } else if (!rule->takesValue && valueGiven) {
       UsageError(usage, Fill("{1} takes no value", "параметр {1} не принимает значения", {word}));
       return std::nullopt;
     }
-    line.options.emplace_back(std::string(spec->name), value);
+    line.options.emplace_back(std::string(rule->name), value);
   }
   if (help) {
     PrintHelp(usage);

@@ -24,7 +24,7 @@ struct Usage {
   std::string_view russian;
 };
 
-struct OptionSpec {
+struct OptionRule {
   std::string_view name;  // long name without "--"
   char shortName = 0;     // 0: none
   bool takesValue = false;
@@ -44,7 +44,7 @@ struct CommandLine {
 // (an unknown option, a value missing, too few or too many other words; told on standard error
 // with the usage line, kExitTrouble).
 std::optional<CommandLine> ParseCommandLine(const Usage& usage, std::span<const std::string> words,
-                                            std::span<const OptionSpec> options,
+                                            std::span<const OptionRule> options,
                                             std::size_t minPositional, std::size_t maxPositional,
                                             int& exitCode);
 

@@ -69,7 +69,7 @@ not a results history or no ticket was selected, 2 a usage or input/output error
 результатов или не выбрано ни одного билета, 2 ошибка вызова или ввода-вывода.
 )"};
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRule kOptions[] = {
     {"from", 0, true},    {"to", 0, true},   {"program", 0, true},  {"time-limit", 0, true},
     {"preview", 0, true}, {"csv", 0, false}, {"output", 'o', true},
 };

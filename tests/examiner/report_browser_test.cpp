@@ -69,29 +69,29 @@ TEST(ReportInBrowser, LoadsWithoutErrorsAndDrawsTheCharts) {
   const auto report = examiner_test::RunExaminer({"report", "results.csv"}, work);
   ASSERT_EQ(report.exitCode, 0) << report.standardError;
 
-  exam_test::ChildSpec spec;
-  spec.program = chromium;
-  spec.workDir = work;
-  spec.standardOutput = work / "dom.html";
-  spec.standardError = work / "browser.log";
-  spec.environment = {"HOME=" + work.string(), "PATH=/usr/bin:/bin"};
-  spec.arguments = {"--headless",
-                    "--disable-gpu",
-                    "--no-first-run",
-                    "--disable-background-networking",
-                    "--disable-component-update",
-                    "--disable-sync",
-                    "--disable-dev-shm-usage",
-                    "--enable-logging=stderr",
-                    "--user-data-dir=" + (work / "profile").string(),
-                    "--screenshot=" + (work / "report.png").string(),
-                    "--window-size=1200,4000",
-                    "--dump-dom",
-                    "file://" + (work / "report.html").string()};
+  exam_test::ChildLaunch launch;
+  launch.program = chromium;
+  launch.workDir = work;
+  launch.standardOutput = work / "dom.html";
+  launch.standardError = work / "browser.log";
+  launch.environment = {"HOME=" + work.string(), "PATH=/usr/bin:/bin"};
+  launch.arguments = {"--headless",
+                      "--disable-gpu",
+                      "--no-first-run",
+                      "--disable-background-networking",
+                      "--disable-component-update",
+                      "--disable-sync",
+                      "--disable-dev-shm-usage",
+                      "--enable-logging=stderr",
+                      "--user-data-dir=" + (work / "profile").string(),
+                      "--screenshot=" + (work / "report.png").string(),
+                      "--window-size=1200,4000",
+                      "--dump-dom",
+                      "file://" + (work / "report.html").string()};
   // As root Chromium starts only without its sandbox; an examiner's account keeps it.
-  if (geteuid() == 0) spec.arguments.insert(spec.arguments.begin(), "--no-sandbox");
+  if (geteuid() == 0) launch.arguments.insert(launch.arguments.begin(), "--no-sandbox");
   std::string error;
-  const pid_t pid = exam_test::StartChild(spec, error);
+  const pid_t pid = exam_test::StartChild(launch, error);
   ASSERT_GT(pid, 0) << error;
   const auto end =
       exam_test::WaitForChild(pid, std::chrono::steady_clock::now() + std::chrono::seconds(90));

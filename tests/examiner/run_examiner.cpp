@@ -42,7 +42,7 @@ ToolResult RunExaminer(const std::vector<std::string>& arguments, const fs::path
   static int runs = 0;
   const std::string stem =
       "examiner_test_" + std::to_string(getpid()) + "_" + std::to_string(++runs);
-  exam_test::ChildSpec child;
+  exam_test::ChildLaunch child;
   child.program = EXAMINER_PATH;
   child.arguments = arguments;
   child.workDir = workDir;

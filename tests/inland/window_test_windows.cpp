@@ -86,7 +86,7 @@ class WindowUnderWindows : public ::testing::Test {
     if (!DesktopShowsWindows()) GTEST_SKIP() << "no desktop to show a window on";
     workDir_ = exam_test::MakeWorkDir("inland");
     trace_ = workDir_ / "window-trace.txt";
-    exam_test::ChildSpec child;
+    exam_test::ChildLaunch child;
     child.program = exam_test::InlandExamPath();
     child.workDir = workDir_;
     child.standardOutput = workDir_ / "window-stdout.txt";

@@ -12,7 +12,7 @@
 
 namespace exam_test {
 
-struct ChildSpec {
+struct ChildLaunch {
   std::string program;                 // path of the executable
   std::vector<std::string> arguments;  // after the program's name
   std::filesystem::path workDir;
@@ -24,7 +24,7 @@ struct ChildSpec {
 
 // The child's pid, or -1 with the reason in `error` when it could not be started (the program
 // missing, the folder missing, ...).
-pid_t StartChild(const ChildSpec& spec, std::string& error);
+pid_t StartChild(const ChildLaunch& launch, std::string& error);
 
 struct ChildEnd {
   int exitCode = -1;      // the exit code, or 128 + the signal that ended it

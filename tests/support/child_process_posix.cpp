@@ -30,21 +30,21 @@ const char* const kSteps[] = {
 
 }  // namespace
 
-pid_t StartChild(const ChildSpec& spec, std::string& error) {
+pid_t StartChild(const ChildLaunch& launch, std::string& error) {
   // Everything the child needs is made before the fork.
-  std::vector<std::string> environment = spec.environment;
+  std::vector<std::string> environment = launch.environment;
   std::vector<char*> envp;
   envp.reserve(environment.size() + 1);
   for (auto& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
-  std::vector<std::string> words = spec.arguments;
-  words.insert(words.begin(), spec.program);
+  std::vector<std::string> words = launch.arguments;
+  words.insert(words.begin(), launch.program);
   std::vector<char*> argv;
   argv.reserve(words.size() + 1);
   for (auto& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
-  const std::string out = spec.standardOutput.string(), err = spec.standardError.string();
-  const std::string dir = spec.workDir.string();
+  const std::string out = launch.standardOutput.string(), err = launch.standardError.string();
+  const std::string dir = launch.workDir.string();
 
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) {
@@ -59,7 +59,7 @@ pid_t StartChild(const ChildSpec& spec, std::string& error) {
     return -1;
   }
   if (pid == 0) {
-    const int in = spec.standardInput >= 0 ? spec.standardInput : open("/dev/null", O_RDONLY);
+    const int in = launch.standardInput >= 0 ? launch.standardInput : open("/dev/null", O_RDONLY);
     if (in < 0) FailInChild(report[1], 0);
     const int stdoutFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (stdoutFd < 0) FailInChild(report[1], 1);
@@ -68,9 +68,9 @@ pid_t StartChild(const ChildSpec& spec, std::string& error) {
     if (dup2(in, 0) < 0 || dup2(stdoutFd, 1) < 0 || dup2(stderrFd, 2) < 0)
       FailInChild(report[1], 3);
     if (chdir(dir.c_str()) != 0) FailInChild(report[1], 4);
-    if (spec.fileSizeLimitBytes > 0) {
-      const rlimit limit{static_cast<rlim_t>(spec.fileSizeLimitBytes),
-                         static_cast<rlim_t>(spec.fileSizeLimitBytes)};
+    if (launch.fileSizeLimitBytes > 0) {
+      const rlimit limit{static_cast<rlim_t>(launch.fileSizeLimitBytes),
+                         static_cast<rlim_t>(launch.fileSizeLimitBytes)};
       if (setrlimit(RLIMIT_FSIZE, &limit) != 0) FailInChild(report[1], 5);
     }
     // A signal the test ignores (SIGPIPE, for its key pipe) would stay ignored in the program.

@@ -59,37 +59,37 @@ std::map<pid_t, HANDLE>& Children() {
 
 // Windows has no limit on the size of the files a process writes: fileSizeLimitBytes is not
 // applied (the tests that rely on it do not run here).
-pid_t StartChild(const ChildSpec& spec, std::string& error) {
+pid_t StartChild(const ChildLaunch& launch, std::string& error) {
   // Told as the POSIX runner tells them.
   std::error_code ignored;
-  if (!std::filesystem::is_directory(spec.workDir, ignored)) {
+  if (!std::filesystem::is_directory(launch.workDir, ignored)) {
     error = "cannot change to the working directory: No such file or directory";
     return -1;
   }
-  if (!std::filesystem::is_regular_file(std::filesystem::u8path(spec.program), ignored)) {
+  if (!std::filesystem::is_regular_file(std::filesystem::u8path(launch.program), ignored)) {
     error = "cannot execute the program: No such file or directory";
     return -1;
   }
   std::wstring environment;  // "NAME=value\0" each, and one more "\0"
-  for (const auto& entry : spec.environment) environment += Wide(entry) + L'\0';
+  for (const auto& entry : launch.environment) environment += Wide(entry) + L'\0';
   environment += L'\0';
-  std::wstring commandLine = Quoted(Wide(spec.program));
-  for (const auto& argument : spec.arguments) commandLine += L" " + Quoted(Wide(argument));
+  std::wstring commandLine = Quoted(Wide(launch.program));
+  for (const auto& argument : launch.arguments) commandLine += L" " + Quoted(Wide(argument));
 
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   HANDLE input = INVALID_HANDLE_VALUE;
-  if (spec.standardInput >= 0) {
+  if (launch.standardInput >= 0) {
     DuplicateHandle(GetCurrentProcess(),
-                    reinterpret_cast<HANDLE>(_get_osfhandle(spec.standardInput)),
+                    reinterpret_cast<HANDLE>(_get_osfhandle(launch.standardInput)),
                     GetCurrentProcess(), &input, 0, TRUE, DUPLICATE_SAME_ACCESS);
   } else {
     input = InheritedFile(L"NUL", false);
   }
   startup.hStdInput = input;
-  startup.hStdOutput = InheritedFile(spec.standardOutput, true);
-  startup.hStdError = InheritedFile(spec.standardError, true);
+  startup.hStdOutput = InheritedFile(launch.standardOutput, true);
+  startup.hStdError = InheritedFile(launch.standardError, true);
   PROCESS_INFORMATION process{};
   bool started = false;
   if (startup.hStdInput == INVALID_HANDLE_VALUE) {
@@ -104,7 +104,7 @@ pid_t StartChild(const ChildSpec& spec, std::string& error) {
       if (attempt > 0) Sleep(100);
       started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE,
                                CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, environment.data(),
-                               spec.workDir.c_str(), &startup, &process);
+                               launch.workDir.c_str(), &startup, &process);
       if (started) break;
       const DWORD code = GetLastError();
       error = "cannot start the program: " + SystemMessage(code);

@@ -83,7 +83,7 @@ RunningScenario StartScenario(const std::string& program, const std::string& key
     k << keyScript;
   }
 
-  ChildSpec child;
+  ChildLaunch child;
   child.program = program;
   child.workDir = r.workDir;
   child.standardOutput = running.out;

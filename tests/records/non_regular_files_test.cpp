@@ -50,7 +50,7 @@ std::vector<std::string> DataFiles(const Program& program) {
   return files;
 }
 
-TEST(SpecialFiles, InPlaceOfEveryDataFileTheyAreNamedLikeAMissingFile) {
+TEST(NonRegularFiles, InPlaceOfEveryDataFileTheyAreNamedLikeAMissingFile) {
   for (const Program& program : Programs()) {
     for (const std::string& file : DataFiles(program)) {
       for (const SpecialKind& kind : kKinds) {
