@@ -188,6 +188,8 @@ TEST(SurfaceTraceTest, DrawingOperationsWriteTheirTraceLines) {
       ::testing::ExitedWithCode(0), "");
   std::ifstream in(path);
   std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  std::remove(path.c_str());  // a scratch folder would not do: the child has its own pid
   EXPECT_EQ(all,
             "graph 0\n"
             "cleardevice 1\n"
