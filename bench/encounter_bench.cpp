@@ -20,12 +20,16 @@ namespace {
 namespace fs = std::filesystem;
 
 // Drawing in memory, with a key script that holds no key, so that no poll waits for a terminal.
+const fs::path kNoKeys =
+    fs::temp_directory_path() / ("encounter_bench_keys_" + std::to_string(::getpid()));
 const bool kHeadless = [] {
-  const fs::path noKeys =
-      fs::temp_directory_path() / ("encounter_bench_keys_" + std::to_string(::getpid()));
-  std::ofstream(noKeys).put('\n');
+  std::ofstream(kNoKeys).put('\n');
+  std::atexit([] {
+    std::error_code ignored;
+    fs::remove(kNoKeys, ignored);
+  });
   setenv("EXAM_VIDEO", "headless", 0);
-  setenv("EXAM_KEYS", noKeys.c_str(), 0);
+  setenv("EXAM_KEYS", kNoKeys.c_str(), 0);
   return true;
 }();
 
