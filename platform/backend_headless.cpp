@@ -17,7 +17,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kBadScriptExitCode = 4;
 constexpr int64_t kDefaultClockMs = 10LL * 60 * 60 * 1000;  // 10:00:00.00
 // Pace of a poll loop when a person types at the terminal.
 constexpr int kTerminalPollMs = 10;
@@ -57,13 +56,13 @@ class HeadlessBackend final : public Backend {
     std::string text;
     if (!ReadWholeFile(keys, text)) {
       std::fprintf(stderr, "cannot read the key script %s: %s\n", keys, std::strerror(errno));
-      std::exit(kBadScriptExitCode);
+      std::exit(kBadHarnessSettingExitCode);
     }
     std::string error;
     auto script = ParseKeyScript(text, error);
     if (!script) {
       std::fprintf(stderr, "key script %s: %s\n", keys, error.c_str());
-      std::exit(kBadScriptExitCode);
+      std::exit(kBadHarnessSettingExitCode);
     }
     clock_ = ScriptedKeyboard(std::move(*script), clock_.NowMs());
     scripted_ = true;

@@ -18,6 +18,11 @@ Backend* MakeOffscreenBackend();
 // the reason on standard error, and the program ends with exit code 3.
 [[noreturn]] void EndOfKeys(const char* why);
 
+// A test harness setting that cannot be used (a key script that does not read or parse, a
+// malformed EXAM_SEED or EXAM_DATE) ends the program with this code: a run with other keys,
+// tickets or dates than the ones asked for would pass for them.
+constexpr int kBadHarnessSettingExitCode = 4;
+
 // A malformed EXAM_DATE stops the program before it starts, with exit code 4.
 void CheckDateSetting();
 

@@ -185,7 +185,6 @@ void Randomize() {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
     if (error != std::errc{} || end != text.data() + text.size()) {
       // A test run asked for fixed tickets: drawing other ones would pass for them.
-      constexpr int kBadHarnessSettingExitCode = 4;
       std::fprintf(stderr, "EXAM_SEED=%s is not a number from 0 to %llu\n", seed,
                    static_cast<unsigned long long>(UINT64_MAX));
       Halt(kBadHarnessSettingExitCode);

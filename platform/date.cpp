@@ -47,11 +47,10 @@ const char* DateSetting() {
 }  // namespace
 
 void CheckDateSetting() {
-  constexpr int kBadHarnessSetting = 4;
   const char* text = DateSetting();
   if (text == nullptr || ParseDate(text)) return;
   std::fprintf(stderr, "EXAM_DATE=%s is not a date YYYY-MM-DD\n", text);
-  std::exit(kBadHarnessSetting);
+  std::exit(kBadHarnessSettingExitCode);
 }
 
 void GetDate(int& year, int& month, int& day) {

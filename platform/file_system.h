@@ -1,6 +1,7 @@
 // The operating system's side of the data files and the records: one small function per call,
-// so that another system needs only its own version of this file's functions. A failing call
-// leaves the system's error number (errno values) in `error`.
+// each with a version for every system (file_system_posix.cpp, file_system_windows.cpp), except
+// the few made of other calls, which the systems share (file_system.cpp). A failing call leaves
+// the system's error number (errno values) in `error`.
 #pragma once
 
 #include <cstdint>
@@ -88,5 +89,16 @@ bool Overwrite(int fd, std::string_view bytes, int& error);
 
 // The absolute path of the working directory, for messages.
 std::string WorkingDirectory();
+
+// ---- Each system's own calls beneath the shared functions ----
+
+// One write of up to `bytes.size()` bytes at the file's position: how many were written, or -1
+// with errno set.
+long long WriteSome(int fd, std::string_view bytes);
+// Puts the file's position at its start.
+bool SeekToStart(int fd, int& error);
+// An empty stream for reading and writing that holds `size` bytes of text, freed when it is
+// closed.
+std::FILE* ScratchStream(size_t size, int& error);
 
 }  // namespace platform::os

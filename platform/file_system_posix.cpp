@@ -82,20 +82,11 @@ std::FILE* ReadingStream(int fd, int& error) {
   return file;
 }
 
-std::FILE* TextStream(std::string_view text, int& error) {
+std::FILE* ScratchStream(size_t size, int& error) {
   // Without a buffer of the caller's the stream allocates its own and frees it on closing; the
   // byte after the text is room for the zero a memory stream writes at the end of its text.
-  std::FILE* file = fmemopen(nullptr, text.size() + 1, "w+b");
-  if (file == nullptr) {
-    error = errno;
-    return nullptr;
-  }
-  if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
-    error = errno;
-    std::fclose(file);
-    return nullptr;
-  }
-  std::rewind(file);
+  std::FILE* file = fmemopen(nullptr, size + 1, "w+b");
+  if (file == nullptr) error = errno;
   return file;
 }
 
@@ -127,20 +118,14 @@ int CreateExclusive(const std::string& path, int& error) {
   return fd < 0 ? Fail(error) : fd;
 }
 
-bool WriteAll(int fd, std::string_view bytes, int& error) {
-  while (!bytes.empty()) {
-    const ssize_t n = Retrying([&] { return write(fd, bytes.data(), bytes.size()); });
-    if (n < 0) {
-      error = errno;
-      return false;
-    }
-    if (n == 0) {
-      error = EIO;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
+long long WriteSome(int fd, std::string_view bytes) {
+  return Retrying([&] { return write(fd, bytes.data(), bytes.size()); });
+}
+
+bool SeekToStart(int fd, int& error) {
+  if (lseek(fd, 0, SEEK_SET) == 0) return true;
+  error = errno;
+  return false;
 }
 
 bool ReadAll(int fd, std::string& bytes, int& error) {
@@ -248,20 +233,6 @@ int OpenLockFile(const std::string& path, int& error) {
                 0644);
   });
   return fd < 0 ? Fail(error) : fd;
-}
-
-bool Overwrite(int fd, std::string_view bytes, int& error) {
-  const uint64_t size = bytes.size();
-  for (off_t at = 0; !bytes.empty();) {
-    const ssize_t n = Retrying([&] { return pwrite(fd, bytes.data(), bytes.size(), at); });
-    if (n <= 0) {
-      error = n < 0 ? errno : EIO;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-    at += n;
-  }
-  return CutTo(fd, size, error);
 }
 
 std::string WorkingDirectory() {

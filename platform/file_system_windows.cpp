@@ -173,7 +173,7 @@ std::FILE* ReadingStream(int fd, int& error) {
 
 // Windows has no stream in memory: a temporary file that Windows deletes when it is closed, and
 // keeps in memory as long as it can.
-std::FILE* TextStream(std::string_view text, int& error) {
+std::FILE* ScratchStream(size_t, int& error) {
   wchar_t folder[MAX_PATH + 1];
   wchar_t name[MAX_PATH + 1];
   if (GetTempPathW(MAX_PATH + 1, folder) == 0 || GetTempFileNameW(folder, L"exm", 0, name) == 0) {
@@ -193,14 +193,7 @@ std::FILE* TextStream(std::string_view text, int& error) {
   if (file == nullptr) {
     error = errno;
     _close(fd);
-    return nullptr;
   }
-  if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
-    error = errno;
-    std::fclose(file);
-    return nullptr;
-  }
-  std::rewind(file);
   return file;
 }
 
@@ -226,21 +219,16 @@ int CreateExclusive(const std::string& path, int& error) {
   return OpenNotThroughLink(path, CREATE_NEW, _O_RDWR, made, error);
 }
 
-bool WriteAll(int fd, std::string_view bytes, int& error) {
-  while (!bytes.empty()) {
-    const unsigned chunk = static_cast<unsigned>(std::min<size_t>(bytes.size(), 1u << 30));
-    const int n = _write(fd, bytes.data(), chunk);
-    if (n < 0) {
-      error = errno;
-      return false;
-    }
-    if (n == 0) {
-      error = EIO;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
+long long WriteSome(int fd, std::string_view bytes) {
+  // The C library takes at most an unsigned int's worth at a time.
+  const unsigned chunk = static_cast<unsigned>(std::min<size_t>(bytes.size(), 1u << 30));
+  return _write(fd, bytes.data(), chunk);
+}
+
+bool SeekToStart(int fd, int& error) {
+  if (_lseeki64(fd, 0, SEEK_SET) == 0) return true;
+  error = errno;
+  return false;
 }
 
 bool ReadAll(int fd, std::string& bytes, int& error) {
@@ -391,15 +379,6 @@ LockResult LockExclusive(int fd, int& error) {
 int OpenLockFile(const std::string& path, int& error) {
   bool made = false;
   return OpenNotThroughLink(path, OPEN_ALWAYS, _O_RDWR, made, error);
-}
-
-bool Overwrite(int fd, std::string_view bytes, int& error) {
-  if (_lseeki64(fd, 0, SEEK_SET) < 0) {
-    error = errno;
-    return false;
-  }
-  const uint64_t size = bytes.size();
-  return WriteAll(fd, bytes, error) && CutTo(fd, size, error);
 }
 
 std::string WorkingDirectory() {

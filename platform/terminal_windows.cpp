@@ -66,6 +66,15 @@ bool inputEnded = false;
 
 bool HasKey() { return decoder.HasKey() || !consoleKeys.empty(); }
 
+// The cursor and function keys, which the PC keyboard gives as 0 and their scan code.
+bool ExtendedScan(WORD scan) {
+  if (scan >= kScanF1 && scan <= ScanF(10)) return true;
+  for (const uint8_t cursorKey : {kScanHome, kScanUp, kScanPgUp, kScanLeft, kScanRight, kScanEnd,
+                                  kScanDown, kScanPgDn, kScanIns, kScanDel})
+    if (scan == cursorKey) return true;
+  return false;
+}
+
 // A key of the console as the PC keyboard codes it: a character, or 0 and the scan code for
 // the cursor and function keys (the console reports the PC's own scan codes).
 void TakeConsoleKey(const KEY_EVENT_RECORD& key) {
@@ -79,9 +88,7 @@ void TakeConsoleKey(const KEY_EVENT_RECORD& key) {
       continue;
     }
     const WORD scan = key.wVirtualScanCode;
-    const bool extended = (scan >= 59 && scan <= 68) ||
-                          (scan >= 71 && scan <= 83 && scan != 74 && scan != 76 && scan != 78);
-    if (!extended) return;  // Shift, Ctrl and the like on their own
+    if (!ExtendedScan(scan)) return;  // Shift, Ctrl and the like on their own
     consoleKeys.push_back(0);
     consoleKeys.push_back(static_cast<uint8_t>(scan));
   }
