@@ -72,6 +72,16 @@ TEST(Preview, EveryQuestionOfEveryVariantAndAnIndex) {
   fs::remove_all(out);
 }
 
+// A run whose index page cannot be written fails, even when an earlier run's page (here a
+// folder in its place) is there.
+TEST(Preview, AnIndexThatCannotBeWrittenIsAnInputOutputError) {
+  const fs::path dir = exam_test::MakeWorkDir("inland");
+  fs::create_directories(dir / "preview/index.html");
+  const auto r = RunExaminer({"preview", ".", "preview"}, dir);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.standardError.find("index.html: cannot write"), std::string::npos) << r.standardError;
+}
+
 // The preview's picture against the candidate's screen: the program started, a fixed variant
 // chosen, the TEST begun and the highlight stepped to the keyed option.
 TEST(Preview, APictureIsTheCandidatesScreen) {
