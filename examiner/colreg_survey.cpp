@@ -185,18 +185,18 @@ void SurveyColreg(Survey& survey) {
   const DataFile key = ColregAnswerKey();
   const unsigned bothSets =
       SetBit(QuestionSet::kColregEnglish) | SetBit(QuestionSet::kColregRussian);
-  if (!FindDataFile(key.dosName)) {
-    findings
-        .Error(DataPath(key.dosName), 0,
-               std::string(Say("missing file: colreg_test does not start without it",
-                               "нет файла: без него colreg_test не запускается")))
-        .sets = bothSets;
-  } else if (const auto path = FindDataFile(key.dosName)) {
+  if (const auto path = FindDataFile(key.dosName)) {
     std::string bytes, reason;
     if (ReadWholeFile(*path, bytes, reason))
       CheckTextFile(*path, bytes, findings);
     else
       findings.Error(*path, 0, Fill("cannot be read: {1}", "не читается: {1}", {reason}));
+  } else {
+    findings
+        .Error(DataPath(key.dosName), 0,
+               std::string(Say("missing file: colreg_test does not start without it",
+                               "нет файла: без него colreg_test не запускается")))
+        .sets = bothSets;
   }
 
   std::vector<SetSurvey*> sets;
