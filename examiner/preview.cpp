@@ -80,7 +80,9 @@ int RunPreview(std::span<const std::string> words) {
     if (!DrawSet(s, outDir, pictures, failed))
       return Trouble(Fill("{1}: cannot write", "{1}: не удаётся записать", {failed}));
   const fs::path index = outDir / "index.html";
-  if (!WriteWholeFile(index, IndexPage(args->dir, survey)))
+  // The page names the folder in full: "." or a path relative to where the tool was started
+  // means nothing once the page is opened in a browser.
+  if (!WriteWholeFile(index, IndexPage(fs::current_path(error).generic_string(), survey)))
     return Trouble(Fill("{1}: cannot write", "{1}: не удаётся записать", {index.string()}));
 
   std::printf(

@@ -46,6 +46,9 @@ TEST(Preview, EveryQuestionOfEveryVariantAndAnIndex) {
 
   const std::pair<const char*, int> sets[] = {{"inland", 19}, {"en", 14}, {"ru", 14}};
   const std::string index = ReadFile(out / "index.html");
+  // Named in full, not as the "." it was given.
+  EXPECT_NE(index.find("<h1>Questions of " + fs::canonical(dir).generic_string() + "</h1>"),
+            std::string::npos);
   std::set<std::string> linked;
   const std::regex image("<img src=\"([^\"]+)\"");
   for (std::sregex_iterator it(index.begin(), index.end(), image), end; it != end; ++it)
