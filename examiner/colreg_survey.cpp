@@ -29,34 +29,13 @@ struct QuestionFile {
   int lastLine = 1;
 };
 
-class Reporter {
- public:
-  Reporter(Findings& findings, const std::string& path, QuestionSet set, int q, int variant)
-      : findings_(findings), path_(path), set_(set), q_(q), variant_(variant) {}
-  void Error(int line, const std::string& text) { Tag(findings_.Error(path_, line, Text(text))); }
-  void Warning(int line, const std::string& text) {
-    Tag(findings_.Warning(path_, line, Text(text)));
-  }
-  Finding Concerns() const { return {Severity::kWarning, {}, 0, {}, SetBit(set_), q_, variant_}; }
-
- private:
-  std::string Text(const std::string& text) const { return QuestionPrefix(q_) + text; }
-  void Tag(Finding& f) const { f.sets = SetBit(set_), f.question = q_, f.variant = variant_; }
-  Findings& findings_;
-  const std::string& path_;
-  QuestionSet set_;
-  int q_, variant_;
-};
-
-void CheckBlockText(const QuestionFile& f, const Block& block, Reporter& report, Findings& findings,
-                    int q) {
+void CheckBlockText(const Block& block, QuestionReporter& report) {
   int markers = 0;
   bool belowArea = false;
   for (std::size_t n = 0; n < block.lines.size(); ++n) {
     const BlockLine& line = block.lines[n];
     const int lineNumber = static_cast<int>(n) + 1;
-    CheckShownLine({f.path, line.fileLine, q, lineNumber, line.text}, kLimits, report.Concerns(),
-                   findings);
+    CheckShownLine({line.fileLine, lineNumber, line.text}, kLimits, report);
     if (lineNumber > kLinesInArea && !belowArea && !VisiblePart(line.text).empty()) {
       belowArea = true;
       report.Warning(line.fileLine,
@@ -95,12 +74,7 @@ void CheckBlockText(const QuestionFile& f, const Block& block, Reporter& report,
                                  "only confirm one box on the first line",
                                  "у вопроса нет метки ответа \"@\": экзаменуемый может лишь "
                                  "подтвердить одну рамку на первой строке")));
-  if (!VisiblePart(block.beforeCloser).empty())
-    report.Warning(block.closerLine,
-                   std::string(Say("the text in front of the \"$\" is not shown; put the "
-                                   "\"$\" on a line of its own",
-                                   "текст перед \"$\" не показывается; ставьте \"$\" на "
-                                   "отдельной строке")));
+  CheckTextBeforeCloser(block, report);
   if (block.firstUnreadTextLine != 0)
     report.Warning(block.firstUnreadTextLine,
                    Fill("only {1} lines of a question are read: this line and those after it "
@@ -116,7 +90,7 @@ using Page = platform::PagePixels;
 // 3 to 14 stand below the text, in the same area): `full` is the question as drawn, compared
 // with its text alone and with the cleared area, which is the same for every question.
 void CheckTextAgainstPicture(const Block& block, int q, int variant, const Page& full,
-                             Reporter& report) {
+                             QuestionReporter& report) {
   static Page cleared, text;  // 224 KB each: kept off the stack
   static bool clearedDrawn = false;
   if (!clearedDrawn) {
@@ -185,7 +159,7 @@ void SurveySet(QuestionSet set, SetSurvey& survey, Findings& findings) {
         cell.drawn = true;
         std::memcpy(full, ShownPage(), sizeof(Page));
       }
-      Reporter report(findings, f.path, set, q, v);
+      QuestionReporter report(findings, f.path, set, q, v);
       if (q > static_cast<int>(f.blocks.size())) {
         report.Error(
             f.lastLine,
@@ -197,7 +171,7 @@ void SurveySet(QuestionSet set, SetSurvey& survey, Findings& findings) {
         continue;
       }
       const Block& block = f.blocks[q - 1];
-      CheckBlockText(f, block, report, findings, q);
+      CheckBlockText(block, report);
       if (opened && q >= kFirstPictureQuestion) CheckTextAgainstPicture(block, q, v, full, report);
     }
   }
@@ -211,18 +185,18 @@ void SurveyColreg(Survey& survey) {
   const DataFile key = ColregAnswerKey();
   const unsigned bothSets =
       SetBit(QuestionSet::kColregEnglish) | SetBit(QuestionSet::kColregRussian);
-  if (!FindDataFile(key.dosName)) {
-    findings
-        .Error(DataPath(key.dosName), 0,
-               std::string(Say("missing file: colreg_test does not start without it",
-                               "нет файла: без него colreg_test не запускается")))
-        .sets = bothSets;
-  } else if (const auto path = FindDataFile(key.dosName)) {
+  if (const auto path = FindDataFile(key.dosName)) {
     std::string bytes, reason;
     if (ReadWholeFile(*path, bytes, reason))
       CheckTextFile(*path, bytes, findings);
     else
       findings.Error(*path, 0, Fill("cannot be read: {1}", "не читается: {1}", {reason}));
+  } else {
+    findings
+        .Error(DataPath(key.dosName), 0,
+               std::string(Say("missing file: colreg_test does not start without it",
+                               "нет файла: без него colreg_test не запускается")))
+        .sets = bothSets;
   }
 
   std::vector<SetSurvey*> sets;

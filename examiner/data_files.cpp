@@ -141,4 +141,11 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes, std::string& reason
   return true;
 }
 
+bool WriteWholeFile(const fs::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return static_cast<bool>(out);
+}
+
 }  // namespace examiner

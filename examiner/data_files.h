@@ -67,4 +67,7 @@ bool HasDataFolder(std::string_view name);
 // The whole content of a regular file; false with the reason otherwise.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& reason);
 
+// Makes `bytes` the whole content of the file; false when it could not be written and closed.
+bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
+
 }  // namespace examiner

@@ -2,7 +2,6 @@
 // same names in OUTDIR, for editing in any editor; `import` brings them back.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "examiner/command_line.h"
 #include "examiner/data_files.h"
@@ -32,10 +31,7 @@ constexpr Usage kUsage{
 bool WriteFile(const fs::path& path, const std::string& bytes, std::string& reason) {
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (out) return true;
+  if (WriteWholeFile(path, bytes)) return true;
   reason = Say("cannot write", "не удаётся записать");
   return false;
 }

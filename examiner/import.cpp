@@ -4,7 +4,6 @@
 // as it was.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "examiner/authoring_layout.h"
 #include "examiner/command_line.h"
@@ -150,11 +149,9 @@ int RunImport(std::span<const std::string> words) {
     }
     fs::create_directories(fs::path(path).parent_path(), error);
     const std::string temporary = path + ".examiner-new";
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(c.bytes.data(), static_cast<std::streamsize>(c.bytes.size()));
-    out.close();
+    const bool written = WriteWholeFile(temporary, c.bytes);
     pending.push_back({path, temporary});
-    if (!out) {
+    if (!written) {
       discard();
       return Trouble(Fill("{1}: cannot write; nothing written",
                           "{1}: не удаётся записать; ничего не записано", {DisplayName(path)}));

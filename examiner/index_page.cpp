@@ -58,11 +58,11 @@ std::string PicturePath(QuestionSet set, int question, int variant) {
 
 std::string IndexPage(const std::string& dirShown, const Survey& survey) {
   const auto sorted = survey.findings.Sorted();
+  const std::string title = HtmlEscaped(Fill("Questions of {1}", "Вопросы в {1}", {dirShown}));
   std::string page = "<!DOCTYPE html>\n<html lang=\"" + std::string(Say("en", "ru")) +
-                     "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                     HtmlEscaped(Fill("Questions of {1}", "Вопросы в {1}", {dirShown})) +
+                     "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
                      "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
-  page += "<h1>" + HtmlEscaped(Fill("Questions of {1}", "Вопросы в {1}", {dirShown})) + "</h1>\n";
+  page += "<h1>" + title + "</h1>\n";
   page += "<p>" +
           HtmlEscaped(
               Fill("Each picture shows the question as the candidate sees it in a test, with "

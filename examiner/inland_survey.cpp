@@ -28,43 +28,32 @@ struct VariantFile {
   int lastLine = 1;
 };
 
-void CheckBlockText(const VariantFile& f, int variant, int q, Findings& findings) {
+void CheckBlockText(const VariantFile& f, int q, QuestionReporter& report) {
   const Block& block = f.blocks[q - 1];
-  const Finding concerns{Severity::kWarning, {}, 0, {}, SetBit(QuestionSet::kInland), q, variant};
-  const auto warn = [&](int line, const std::string& text) {
-    Finding& w = findings.Warning(f.path, line, QuestionPrefix(q) + text);
-    w.sets = concerns.sets, w.question = q, w.variant = variant;
-  };
   for (std::size_t j = 0; j < block.lines.size(); ++j)
-    CheckShownLine(
-        {f.path, block.lines[j].fileLine, q, static_cast<int>(j) + 1, block.lines[j].text}, kLimits,
-        concerns, findings);
-  if (!VisiblePart(block.beforeCloser).empty())
-    warn(block.closerLine, std::string(Say("the text in front of the \"$\" is not shown; put the "
-                                           "\"$\" on a line of its own",
-                                           "текст перед \"$\" не показывается; ставьте \"$\" на "
-                                           "отдельной строке")));
+    CheckShownLine({block.lines[j].fileLine, static_cast<int>(j) + 1, block.lines[j].text}, kLimits,
+                   report);
+  CheckTextBeforeCloser(block, report);
   if (block.firstUnreadTextLine != 0)
-    warn(block.firstUnreadTextLine,
-         Fill("only {1} lines of a question are shown: this line and those after it are not",
-              "показываются только {1} строк вопроса: эта строка и следующие - нет",
-              {std::to_string(kBlockLines)}));
+    report.Warning(
+        block.firstUnreadTextLine,
+        Fill("only {1} lines of a question are shown: this line and those after it are not",
+             "показываются только {1} строк вопроса: эта строка и следующие - нет",
+             {std::to_string(kBlockLines)}));
 }
 
-void CheckOptions(const VariantFile& f, int variant, int q, int offered, Findings& findings) {
+void CheckOptions(const VariantFile& f, int q, int offered, QuestionReporter& report) {
   const Block& block = f.blocks[q - 1];
   bool anyOption = false;
   for (std::size_t j = kFirstOptionLine - 1; j < block.lines.size(); ++j)
     anyOption = anyOption || !VisiblePart(block.lines[j].text).empty();
   if (!anyOption) {
-    Finding& e = findings.Error(
-        f.path, block.openerLine,
-        QuestionPrefix(q) + Fill("the question has no options: they begin on line {1} of the "
-                                 "block, two lines each",
-                                 "у вопроса нет вариантов ответа: они начинаются со строки {1} "
-                                 "блока, по две строки на ответ",
-                                 {std::to_string(kFirstOptionLine)}));
-    e.sets = SetBit(QuestionSet::kInland), e.question = q, e.variant = variant;
+    report.Error(block.openerLine,
+                 Fill("the question has no options: they begin on line {1} of the block, two "
+                      "lines each",
+                      "у вопроса нет вариантов ответа: они начинаются со строки {1} блока, по "
+                      "две строки на ответ",
+                      {std::to_string(kFirstOptionLine)}));
     return;
   }
   for (int i = 1; i <= offered; ++i) {
@@ -76,14 +65,13 @@ void CheckOptions(const VariantFile& f, int variant, int q, int offered, Finding
     for (std::size_t column : kNumberColumns)
       placed = placed || (at == column && text[at] == '0' + i);
     if (placed) continue;
-    Finding& w = findings.Warning(
-        f.path, present ? block.lines[j].fileLine : (block.closed ? block.closerLine : f.lastLine),
-        QuestionPrefix(q) + Fill("option {1}: its number {1} is not in column 8 of line {2} of the "
-                                 "block, where the answer box is drawn",
-                                 "ответ {1}: его номера {1} нет в 8-й позиции строки {2} блока, "
-                                 "где рисуется рамка ответа",
-                                 {std::to_string(i), std::to_string(static_cast<int>(j) + 1)}));
-    w.sets = SetBit(QuestionSet::kInland), w.question = q, w.variant = variant;
+    report.Warning(
+        present ? block.lines[j].fileLine : (block.closed ? block.closerLine : f.lastLine),
+        Fill("option {1}: its number {1} is not in column 8 of line {2} of the block, where the "
+             "answer box is drawn",
+             "ответ {1}: его номера {1} нет в 8-й позиции строки {2} блока, где рисуется рамка "
+             "ответа",
+             {std::to_string(i), std::to_string(static_cast<int>(j) + 1)}));
   }
 }
 
@@ -125,21 +113,19 @@ void SurveyInland(Survey& survey) {
       cell.drawn = true;
       if (!fromFile) continue;
       const VariantFile& f = *variants[v];
+      QuestionReporter report(findings, f.path, QuestionSet::kInland, q, v);
       if (q > static_cast<int>(f.blocks.size())) {
-        Finding& e = findings.Error(
-            f.path, f.lastLine,
-            QuestionPrefix(q) +
-                Fill("missing: the file has {1} questions (\"$\" blocks), {2} are needed; the "
-                     "program shows an empty screen with five answer boxes",
-                     "нет вопроса: в файле {1} вопросов (блоков \"$\"), нужно {2}; программа "
-                     "покажет пустой экран с пятью рамками ответов",
-                     {std::to_string(static_cast<int>(f.blocks.size())),
-                      std::to_string(kTextQuestions)}));
-        e.sets = SetBit(QuestionSet::kInland), e.question = q, e.variant = v;
+        report.Error(f.lastLine,
+                     Fill("missing: the file has {1} questions (\"$\" blocks), {2} are needed; the "
+                          "program shows an empty screen with five answer boxes",
+                          "нет вопроса: в файле {1} вопросов (блоков \"$\"), нужно {2}; программа "
+                          "покажет пустой экран с пятью рамками ответов",
+                          {std::to_string(static_cast<int>(f.blocks.size())),
+                           std::to_string(kTextQuestions)}));
         continue;
       }
-      CheckBlockText(f, v, q, findings);
-      CheckOptions(f, v, q, cell.options, findings);
+      CheckBlockText(f, q, report);
+      CheckOptions(f, q, cell.options, report);
     }
   }
   CheckAnswerKey(InlandFiles().front(), kQuestions, {&set}, findings);

@@ -2,22 +2,20 @@
 
 #include <algorithm>
 
-#include "examiner/blocks.h"
 #include "examiner/messages.h"
 
 namespace examiner {
 
-std::string QuestionPrefix(int question) {
-  return Fill("question {1}: ", "вопрос {1}: ", {std::to_string(question)});
+std::string QuestionReporter::Text(const std::string& text) const {
+  return Fill("question {1}: ", "вопрос {1}: ", {std::to_string(question_)}) + text;
 }
 
-void CheckShownLine(const ShownLine& line, const LineLimits& limits, Finding concerns,
-                    Findings& findings) {
-  const auto add = [&](const std::string& text) {
-    Finding& f = findings.Warning(std::string(line.file), line.fileLine,
-                                  QuestionPrefix(line.question) + text);
-    f.sets = concerns.sets, f.question = concerns.question, f.variant = concerns.variant;
-  };
+void QuestionReporter::Tag(Finding& f) const {
+  f.sets = SetBit(set_), f.question = question_, f.variant = variant_;
+}
+
+void CheckShownLine(const ShownLine& line, const LineLimits& limits, QuestionReporter& report) {
+  const auto add = [&](const std::string& text) { report.Warning(line.fileLine, text); };
   const auto keptLength = static_cast<std::size_t>(limits.kept);
   std::string kept(line.text.substr(0, std::min(line.text.size(), keptLength)));
   if (limits.markersBlank) std::replace(kept.begin(), kept.end(), '@', ' ');
@@ -44,6 +42,15 @@ void CheckShownLine(const ShownLine& line, const LineLimits& limits, Finding con
       break;
     }
   }
+}
+
+void CheckTextBeforeCloser(const Block& block, QuestionReporter& report) {
+  if (VisiblePart(block.beforeCloser).empty()) return;
+  report.Warning(block.closerLine,
+                 std::string(Say("the text in front of the \"$\" is not shown; put the \"$\" on "
+                                 "a line of its own",
+                                 "текст перед \"$\" не показывается; ставьте \"$\" на отдельной "
+                                 "строке")));
 }
 
 }  // namespace examiner

@@ -4,14 +4,34 @@
 #include <string>
 #include <string_view>
 
+#include "examiner/blocks.h"
 #include "examiner/findings.h"
 
 namespace examiner {
 
+// Tells the findings about one question of one variant of a set: each text begins "question Q: "
+// and each finding names the picture it concerns, for `preview`.
+class QuestionReporter {
+ public:
+  QuestionReporter(Findings& findings, const std::string& path, QuestionSet set, int question,
+                   int variant)
+      : findings_(findings), path_(path), set_(set), question_(question), variant_(variant) {}
+  void Error(int line, const std::string& text) { Tag(findings_.Error(path_, line, Text(text))); }
+  void Warning(int line, const std::string& text) {
+    Tag(findings_.Warning(path_, line, Text(text)));
+  }
+
+ private:
+  std::string Text(const std::string& text) const;
+  void Tag(Finding& f) const;
+  Findings& findings_;
+  const std::string& path_;
+  QuestionSet set_;
+  int question_, variant_;
+};
+
 struct ShownLine {
-  std::string_view file;
   int fileLine;
-  int question;
   int lineInBlock;        // 1 for the block's first line, drawn indented
   std::string_view text;  // as read, before any cut
 };
@@ -23,10 +43,9 @@ struct LineLimits {
   bool markersBlank;  // "@" is drawn as a blank (colreg_test)
 };
 
-void CheckShownLine(const ShownLine& line, const LineLimits& limits, Finding concerns,
-                    Findings& findings);
+void CheckShownLine(const ShownLine& line, const LineLimits& limits, QuestionReporter& report);
 
-// "question 3: " in the user's language.
-std::string QuestionPrefix(int question);
+// Text on the line of a block's closing "$", in front of it, which no program shows.
+void CheckTextBeforeCloser(const Block& block, QuestionReporter& report);
 
 }  // namespace examiner

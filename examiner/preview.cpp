@@ -2,9 +2,9 @@
 // with the keyed option marked, and an index page of them all with the findings of `check`.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "examiner/command_line.h"
+#include "examiner/data_files.h"
 #include "examiner/index_page.h"
 #include "examiner/messages.h"
 #include "examiner/question_screens.h"
@@ -80,8 +80,9 @@ int RunPreview(std::span<const std::string> words) {
     if (!DrawSet(s, outDir, pictures, failed))
       return Trouble(Fill("{1}: cannot write", "{1}: не удаётся записать", {failed}));
   const fs::path index = outDir / "index.html";
-  std::ofstream(index, std::ios::binary) << IndexPage(args->dir, survey);
-  if (!fs::exists(index, error))
+  // The page names the folder in full: "." or a path relative to where the tool was started
+  // means nothing once the page is opened in a browser.
+  if (!WriteWholeFile(index, IndexPage(fs::current_path(error).generic_string(), survey)))
     return Trouble(Fill("{1}: cannot write", "{1}: не удаётся записать", {index.string()}));
 
   std::printf(

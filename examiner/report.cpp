@@ -1,10 +1,9 @@
 // examiner report: which questions candidates fail, from the programs' results histories.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 
 #include "examiner/command_line.h"
+#include "examiner/data_files.h"
 #include "examiner/messages.h"
 #include "examiner/report_figures.h"
 #include "examiner/report_output.h"
@@ -87,10 +86,7 @@ bool WriteOutput(const std::string& path, const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     return std::fflush(stdout) == 0;
   }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  return static_cast<bool>(out);
+  return WriteWholeFile(path, text);
 }
 
 }  // namespace

@@ -1,20 +1,16 @@
 #include "examiner/report_pictures.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <optional>
 
 #include "examiner/data_files.h"
 #include "examiner/messages.h"
 #include "examiner/question_screens.h"
 #include "examiner/survey.h"
+#include "platform/snapshot.h"
 
 namespace examiner {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 Survey gSurvey;
 std::optional<QuestionSet> gOpenColregSet;
@@ -79,14 +75,9 @@ std::string VariantPictureUrl(const AskedFigures& v) {
     }
     DrawColregQuestion(v.question, v.variant, marked);
   }
-  // The snapshot code writes files; the picture goes through one in the temporary folder.
-  std::error_code error;
-  const fs::path png =
-      fs::temp_directory_path(error) / ("examiner-report-" + std::to_string(getpid()) + ".png");
-  std::string bytes, reason;
-  const bool written = WriteShownPage(png.string()) && ReadWholeFile(png, bytes, reason);
-  fs::remove(png, error);
-  return written ? "data:image/png;base64," + Base64(bytes) : std::string();
+  std::string png;
+  if (!platform::EncodePagePng(ShownPage(), png)) return {};
+  return "data:image/png;base64," + Base64(png);
 }
 
 }  // namespace examiner

@@ -11,6 +11,10 @@ namespace platform {
 // error) when the file cannot be written.
 bool WritePagePng(const std::string& path, const PagePixels& pixels);
 
+// The same picture as the bytes of a PNG file, for a page that embeds it; false when it cannot
+// be encoded.
+bool EncodePagePng(const PagePixels& pixels, std::string& png);
+
 // What the user sees right now (the visible page, or the text screen when graphics are closed).
 bool SaveVisibleScreen(const std::string& path);
 

@@ -46,6 +46,9 @@ TEST(Preview, EveryQuestionOfEveryVariantAndAnIndex) {
 
   const std::pair<const char*, int> sets[] = {{"inland", 19}, {"en", 14}, {"ru", 14}};
   const std::string index = ReadFile(out / "index.html");
+  // Named in full, not as the "." it was given.
+  EXPECT_NE(index.find("<h1>Questions of " + fs::canonical(dir).generic_string() + "</h1>"),
+            std::string::npos);
   std::set<std::string> linked;
   const std::regex image("<img src=\"([^\"]+)\"");
   for (std::sregex_iterator it(index.begin(), index.end(), image), end; it != end; ++it)
@@ -70,6 +73,16 @@ TEST(Preview, EveryQuestionOfEveryVariantAndAnIndex) {
   EXPECT_EQ(width, 640);
   EXPECT_EQ(height, 350);
   fs::remove_all(out);
+}
+
+// A run whose index page cannot be written fails, even when an earlier run's page (here a
+// folder in its place) is there.
+TEST(Preview, AnIndexThatCannotBeWrittenIsAnInputOutputError) {
+  const fs::path dir = exam_test::MakeWorkDir("inland");
+  fs::create_directories(dir / "preview/index.html");
+  const auto r = RunExaminer({"preview", ".", "preview"}, dir);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.standardError.find("index.html: cannot write"), std::string::npos) << r.standardError;
 }
 
 // The preview's picture against the candidate's screen: the program started, a fixed variant
