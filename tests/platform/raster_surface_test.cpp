@@ -186,8 +186,12 @@ TEST(SurfaceTraceTest, DrawingOperationsWriteTheirTraceLines) {
         std::exit(0);
       },
       ::testing::ExitedWithCode(0), "");
-  std::ifstream in(path);
-  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string all;
+  {
+    std::ifstream in(path);
+    all.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::remove(path.c_str());  // closed first: Windows keeps an open file
   EXPECT_EQ(all,
             "graph 0\n"
             "cleardevice 1\n"
