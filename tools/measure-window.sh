@@ -41,7 +41,8 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/d
 x_pid=$!
 for _ in $(seq 200); do [ -s "$scratch/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -1 "$scratch/display")"
-openbox --startup "touch $scratch/wm-ready" >/dev/null 2>&1 &
+# Its own log goes to the scratch folder too, not into the user's ~/.cache.
+XDG_CACHE_HOME="$scratch/cache" openbox --startup "touch $scratch/wm-ready" >/dev/null 2>&1 &
 wm_pid=$!
 for _ in $(seq 200); do [ -e "$scratch/wm-ready" ] && break; sleep 0.05; done
 unset EXAM_VIDEO EXAM_KEYS EXAM_TRACE EXAM_SNAP_DIR WAYLAND_DISPLAY SDL_VIDEODRIVER
