@@ -156,4 +156,8 @@ std::vector<std::vector<HistoryRow>> HistoryRuns(const std::vector<HistoryRow>& 
   return runs;
 }
 
+std::vector<std::vector<HistoryRow>> HistoryRunsIn(const fs::path& dir) {
+  return HistoryRuns(HistoryRows(ReadFile(dir / "results.csv")));
+}
+
 }  // namespace records_test

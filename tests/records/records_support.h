@@ -86,5 +86,7 @@ std::vector<HistoryRow> HistoryRows(const std::string& history);
 // The rows grouped by run (date, time, program, ticket; each question once), in the order
 // written.
 std::vector<std::vector<HistoryRow>> HistoryRuns(const std::vector<HistoryRow>& rows);
+// The runs of the results history in the folder `dir`.
+std::vector<std::vector<HistoryRow>> HistoryRunsIn(const std::filesystem::path& dir);
 
 }  // namespace records_test
