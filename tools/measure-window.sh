@@ -13,17 +13,7 @@ build="${BUILD_DIR:-$here/build}"
 build="$(cd "$build" && pwd)"
 [ -x "$build/colreg_test" ] || { echo "$build/colreg_test is not built" >&2; exit 2; }
 
-need=()
-for p in xvfb openbox xdotool libx11-dev libxtst-dev libxdamage-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
-done
-if [ ${#need[@]} -gt 0 ]; then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  apt() { $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"; }
-  apt update -qq >/dev/null 2>&1
-  apt install -y -qq "${need[@]}" >/dev/null 2>&1
-fi
+bash "$here/tools/install-deps.sh" measure-window >/dev/null
 
 scratch="$(mktemp -d)"
 x_pid="" wm_pid="" pid=""
