@@ -2,10 +2,15 @@
 # Installs what building, running and testing need (Debian; run as root or through sudo).
 #   tools/install-deps.sh          everything: building, running, every test and check
 #   tools/install-deps.sh build    only what building and running the programs needs
+#   tools/install-deps.sh measure-window   building, and what tools/measure-window.sh needs
 set -euo pipefail
+mode="${1:-all}"
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
           libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux hershey-fonts-data)
-if [ "${1:-all}" != build ]; then
+if [ "$mode" = measure-window ]; then
+  # A display with a window manager, keys typed into it, and the X libraries of its probe.
+  packages+=(xvfb openbox xdotool libx11-dev libxtst-dev libxdamage-dev)
+elif [ "$mode" != build ]; then
   # The Debian package, its checks, and the documents folder its launchers look up.
   packages+=(dpkg-dev lintian desktop-file-utils xdg-user-dirs)
   # The window tests: a virtual display, a window manager on it, keys typed into it, and the

@@ -13,17 +13,7 @@ build="${BUILD_DIR:-$here/build}"
 build="$(cd "$build" && pwd)"
 [ -x "$build/colreg_test" ] || { echo "$build/colreg_test is not built" >&2; exit 2; }
 
-need=()
-for p in xvfb openbox xdotool libx11-dev libxtst-dev libxdamage-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
-done
-if [ ${#need[@]} -gt 0 ]; then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  apt() { $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"; }
-  apt update -qq >/dev/null 2>&1
-  apt install -y -qq "${need[@]}" >/dev/null 2>&1
-fi
+bash "$here/tools/install-deps.sh" measure-window >/dev/null
 
 scratch="$(mktemp -d)"
 x_pid="" wm_pid="" pid=""
@@ -41,7 +31,8 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/d
 x_pid=$!
 for _ in $(seq 200); do [ -s "$scratch/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -1 "$scratch/display")"
-openbox --startup "touch $scratch/wm-ready" >/dev/null 2>&1 &
+# Its own log goes to the scratch folder too, not into the user's ~/.cache.
+XDG_CACHE_HOME="$scratch/cache" openbox --startup "touch $scratch/wm-ready" >/dev/null 2>&1 &
 wm_pid=$!
 for _ in $(seq 200); do [ -e "$scratch/wm-ready" ] && break; sleep 0.05; done
 unset EXAM_VIDEO EXAM_KEYS EXAM_TRACE EXAM_SNAP_DIR WAYLAND_DISPLAY SDL_VIDEODRIVER

@@ -20,8 +20,10 @@ trap cleanup EXIT
 wineserver -p
 wine wineboot >/dev/null 2>&1 </dev/null
 
+# EXAM_WERROR=ON (as CI sets it for ./test.sh) makes every compiler warning an error here too.
 cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/tools/mingw-w64-x86_64.cmake" \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_COMPILE_WARNING_AS_ERROR=${EXAM_WERROR:-OFF}" \
+      >/dev/null
 cmake --build "$build" -j"$jobs"
 
 # A display nobody sees, on the first free number (Xvfb writes it when it is ready).

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "platform/cp866.h"
@@ -16,6 +15,7 @@
 #include "platform/trace.h"
 #include "tests/support/scenario.h"
 #include "tests/support/system.h"
+#include "tests/support/whole_file.h"
 
 namespace {
 
@@ -186,9 +186,7 @@ TEST(SurfaceTraceTest, DrawingOperationsWriteTheirTraceLines) {
         std::exit(0);
       },
       ::testing::ExitedWithCode(0), "");
-  std::ifstream in(path);
-  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  in.close();
+  const std::string all = exam_test::ReadFile(path);
   std::remove(path.c_str());  // a scratch folder would not do: the child has its own pid
   EXPECT_EQ(all,
             "graph 0\n"

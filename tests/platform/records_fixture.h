@@ -4,23 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-
+#include "tests/support/whole_file.h"
 #include "tests/support/working_folder.h"
 
 namespace platform {
 
-inline std::string Read(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void Write(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using exam_test::ReadFile;
+using exam_test::WriteFile;
 
 class RecordsTest : public ::testing::Test {
  protected:

@@ -43,12 +43,12 @@ TEST_F(RecordsTest, AWriteThatFailsPartWayIsCutBackToTheRecordBefore) {
   EXPECT_FALSE(first);
   EXPECT_EQ(second.fault, FileFault::kSystem);
   EXPECT_EQ(DescribeTrouble(second, false), "log: the file is too large");
-  EXPECT_EQ(Read("log"), record + "\r\n");
+  EXPECT_EQ(ReadFile("log"), record + "\r\n");
 }
 
 TEST_F(RecordsTest, ARecordCutShortByAKillIsCompletedByTheNextLock) {
   const std::string earlier(5000, 'e');
-  Write("log", earlier);
+  WriteFile("log", earlier);
   const std::string record = std::string(597, 'r') + "end";
   // The child dies in the middle of the record: its file may not grow past 5300 bytes, and a
   // write beyond that kills it (the system's default for SIGXFSZ).
@@ -61,16 +61,16 @@ TEST_F(RecordsTest, ARecordCutShortByAKillIsCompletedByTheNextLock) {
     _exit(11);
   });
   ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
-  ASSERT_EQ(Read("log"), earlier + record.substr(0, 300)) << "torn, as a kill leaves it";
+  ASSERT_EQ(ReadFile("log"), earlier + record.substr(0, 300)) << "torn, as a kill leaves it";
 
   EXPECT_FALSE(LockWorkingDirectory("exam.lock"));
-  EXPECT_EQ(Read("log"), earlier + record);
+  EXPECT_EQ(ReadFile("log"), earlier + record);
   EXPECT_FALSE(AppendRecord("log", "next"));
-  EXPECT_EQ(Read("log"), earlier + record + "next");
+  EXPECT_EQ(ReadFile("log"), earlier + record + "next");
 }
 
 TEST_F(RecordsTest, ARecordFileChangedSinceTheKillIsLeftAlone) {
-  Write("log", std::string(5000, 'e'));
+  WriteFile("log", std::string(5000, 'e'));
   const int status = InChild([&] {
     std::signal(SIGXFSZ, SIG_DFL);
     if (LockWorkingDirectory("exam.lock")) _exit(10);
@@ -80,9 +80,9 @@ TEST_F(RecordsTest, ARecordFileChangedSinceTheKillIsLeftAlone) {
     _exit(11);
   });
   ASSERT_TRUE(WIFSIGNALED(status));
-  Write("log", "replaced by the examiner");
+  WriteFile("log", "replaced by the examiner");
   EXPECT_FALSE(LockWorkingDirectory("exam.lock"));
-  EXPECT_EQ(Read("log"), "replaced by the examiner");
+  EXPECT_EQ(ReadFile("log"), "replaced by the examiner");
 }
 
 TEST_F(RecordsTest, OneProcessAtATimeHoldsTheFolderAndItsEndLetsGo) {

@@ -15,16 +15,16 @@ namespace fs = std::filesystem;
 
 TEST_F(RecordsTest, TheHeaderGoesFirstIntoANewOrEmptyFileOnly) {
   EXPECT_FALSE(AppendRecord("log.csv", {}, "head\r\n"));  // the start-up check makes the file
-  EXPECT_EQ(Read("log.csv"), "head\r\n");
+  EXPECT_EQ(ReadFile("log.csv"), "head\r\n");
   EXPECT_FALSE(AppendRecord("log.csv", "one\r\n", "head\r\n"));
   EXPECT_FALSE(AppendRecord("LOG.CSV", "two\r\n", "head\r\n")) << "found in any letter case";
-  EXPECT_EQ(Read("log.csv"), "head\r\none\r\ntwo\r\n");
-  Write("log.csv", "");  // emptied by someone
+  EXPECT_EQ(ReadFile("log.csv"), "head\r\none\r\ntwo\r\n");
+  WriteFile("log.csv", "");  // emptied by someone
   EXPECT_FALSE(AppendRecord("log.csv", "three\r\n", "head\r\n"));
-  EXPECT_EQ(Read("log.csv"), "head\r\nthree\r\n");
+  EXPECT_EQ(ReadFile("log.csv"), "head\r\nthree\r\n");
   fs::remove("log.csv");  // deleted by someone
   EXPECT_FALSE(AppendRecord("log.csv", "four\r\n", "head\r\n"));
-  EXPECT_EQ(Read("log.csv"), "head\r\nfour\r\n");
+  EXPECT_EQ(ReadFile("log.csv"), "head\r\nfour\r\n");
 }
 
 struct NotAPlainFile {
@@ -43,12 +43,12 @@ void ExpectRefused(const NotAPlainFile& c) {
   EXPECT_EQ(trouble.fault, c.fault);
   EXPECT_EQ(DescribeTrouble(trouble, false), c.described);
   EXPECT_EQ(StartEmptyLog("log", "archive", "copy").fault, c.fault);
-  EXPECT_EQ(Read("key"), "1234\r\n") << "what the name points to is untouched";
+  EXPECT_EQ(ReadFile("key"), "1234\r\n") << "what the name points to is untouched";
   EXPECT_FALSE(fs::exists("made-through-the-link"));
 }
 
 TEST_F(RecordsTest, OnlyAPlainFileWithOneNameIsWritten) {
-  Write("key", "1234\r\n");
+  WriteFile("key", "1234\r\n");
   const NotAPlainFile cases[] = {
       {"hard link", [] { fs::create_hard_link("key", "log"); }, FileFault::kHardLink,
        "log: a hard link, the file has other names too"},
@@ -64,7 +64,7 @@ TEST_F(RecordsTest, OnlyAPlainFileWithOneNameIsWritten) {
 }
 
 TEST_F(RecordsTest, NoRecordIsWrittenThroughASymbolicLink) {
-  Write("key", "1234\r\n");
+  WriteFile("key", "1234\r\n");
   std::string whyNot;
   if (!exam_test::MakeSymbolicLink("key", "probe", whyNot)) GTEST_SKIP() << whyNot;
   const auto link = [](const char* target) {
@@ -83,14 +83,14 @@ TEST_F(RecordsTest, NoRecordIsWrittenThroughASymbolicLink) {
 
   ASSERT_TRUE(exam_test::MakeSymbolicLink("key", "exam.lock", whyNot)) << whyNot;
   EXPECT_EQ(LockWorkingDirectory("exam.lock").fault, FileFault::kSymbolicLink);
-  EXPECT_EQ(Read("key"), "1234\r\n");
+  EXPECT_EQ(ReadFile("key"), "1234\r\n");
 }
 
 TEST_F(RecordsTest, ALockFileWithAnotherNameIsRefused) {
-  Write("key", "1234\r\n");
+  WriteFile("key", "1234\r\n");
   fs::create_hard_link("key", "exam.lock");
   EXPECT_EQ(LockWorkingDirectory("exam.lock").fault, FileFault::kHardLink);
-  EXPECT_EQ(Read("key"), "1234\r\n");
+  EXPECT_EQ(ReadFile("key"), "1234\r\n");
 }
 
 TEST_F(RecordsTest, TheLogIsArchivedBeforeItIsEmptiedAndNoCopyIsOverwritten) {
@@ -98,30 +98,30 @@ TEST_F(RecordsTest, TheLogIsArchivedBeforeItIsEmptiedAndNoCopyIsOverwritten) {
   EXPECT_TRUE(fs::exists("log"));
   EXPECT_FALSE(fs::exists("archive")) << "nothing to keep";
 
-  Write("log", "first sitting");
+  WriteFile("log", "first sitting");
   EXPECT_FALSE(StartEmptyLog("log", "archive", "log-1.pas"));
-  EXPECT_EQ(Read("log"), "");
-  EXPECT_EQ(Read("archive/log-1.pas"), "first sitting");
+  EXPECT_EQ(ReadFile("log"), "");
+  EXPECT_EQ(ReadFile("archive/log-1.pas"), "first sitting");
 
-  Write("log", "second sitting");
+  WriteFile("log", "second sitting");
   EXPECT_FALSE(StartEmptyLog("log", "archive", "log-1.pas"));
-  Write("log", "third sitting");
+  WriteFile("log", "third sitting");
   EXPECT_FALSE(StartEmptyLog("log", "archive", "log-1.pas"));
-  EXPECT_EQ(Read("archive/log-1.pas"), "first sitting");
-  EXPECT_EQ(Read("archive/log-1-2.pas"), "second sitting");
-  EXPECT_EQ(Read("archive/log-1-3.pas"), "third sitting");
+  EXPECT_EQ(ReadFile("archive/log-1.pas"), "first sitting");
+  EXPECT_EQ(ReadFile("archive/log-1-2.pas"), "second sitting");
+  EXPECT_EQ(ReadFile("archive/log-1-3.pas"), "third sitting");
   int files = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator("archive")) ++files;
   EXPECT_EQ(files, 3) << "no half-made copy is left behind";
 }
 
 TEST_F(RecordsTest, ALogThatCannotBeArchivedIsNotEmptied) {
-  Write("log", "tickets");
-  Write("archive", "a file in the way");
+  WriteFile("log", "tickets");
+  WriteFile("archive", "a file in the way");
   const FileTrouble trouble = StartEmptyLog("log", "archive", "log-1.pas");
   EXPECT_EQ(trouble.fault, FileFault::kNotAFolder);
   EXPECT_EQ(DescribeTrouble(trouble, false), "archive: a file, not a folder");
-  EXPECT_EQ(Read("log"), "tickets");
+  EXPECT_EQ(ReadFile("log"), "tickets");
 }
 
 TEST_F(RecordsTest, RoomIsCheckedAgainstTheFreeSpace) {

@@ -2,15 +2,14 @@
 #include "platform/text_encoding.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/cp866.h"
 #include "platform/files.h"
 #include "tests/support/scenario.h"
+#include "tests/support/whole_file.h"
+#include "tests/support/working_folder.h"
 
 namespace platform {
 namespace {
@@ -91,10 +90,8 @@ TEST(TextEncoding, EverySampleDataFileIsCodePage866) {
   int files = 0;
   for (const char* folder : {"inland/VP", "colreg/MP"}) {
     for (const auto& entry : fs::directory_iterator(exam_test::DataDir() / folder)) {
-      std::ifstream in(entry.path(), std::ios::binary);
-      std::stringstream bytes;
-      bytes << in.rdbuf();
-      EXPECT_EQ(DetectTextEncoding(bytes.str()), TextEncoding::kCp866) << entry.path();
+      EXPECT_EQ(DetectTextEncoding(exam_test::ReadFile(entry.path())), TextEncoding::kCp866)
+          << entry.path();
       ++files;
     }
   }
@@ -103,12 +100,8 @@ TEST(TextEncoding, EverySampleDataFileIsCodePage866) {
 
 // The one open of the data files hands the readers code page 866 whatever the file holds.
 TEST(TextEncoding, TheDataFileOpenReadsUtf8AsCodePage866) {
-  namespace fs = std::filesystem;
-  const fs::path previous = fs::current_path();
-  const fs::path folder = fs::temp_directory_path() / ("text_encoding_" + std::to_string(getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder / "VP");
-  fs::current_path(folder);
+  const exam_test::WorkingFolder folder;
+  std::filesystem::create_directory("VP");
   const std::string cp866 = Utf8ToCp866("Вариант 1\r\n$\r\n1. Вопрос?\r\n");
   struct Case {
     const char* what;
@@ -123,7 +116,7 @@ TEST(TextEncoding, TheDataFileOpenReadsUtf8AsCodePage866) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::ofstream("VP/VVP-1", std::ios::binary) << c.bytes;
+    exam_test::WriteFile("VP/VVP-1", c.bytes);
     std::FILE* file = OpenDataFile("VP\\VVP-1");
     ASSERT_NE(file, nullptr);
     std::string read;
@@ -136,8 +129,6 @@ TEST(TextEncoding, TheDataFileOpenReadsUtf8AsCodePage866) {
     std::fclose(file);
     EXPECT_EQ(read, c.read);
   }
-  fs::current_path(previous);
-  fs::remove_all(folder);
 }
 
 }  // namespace

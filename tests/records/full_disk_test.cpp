@@ -18,8 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using records_test::HistoryRows;
-using records_test::HistoryRuns;
+using records_test::HistoryRunsIn;
 using records_test::ReadFile;
 using records_test::WholeLogBlocks;
 
@@ -70,7 +69,7 @@ void ExpectWholeRecordsAndAnError(const exam_test::ScenarioResult& r, const fs::
   int blocks = 0;
   ASSERT_TRUE(WholeLogBlocks(ReadFile(dir / "PRINT.PAS"), blocks));
   EXPECT_GE(blocks, 1);
-  const auto runs = HistoryRuns(HistoryRows(ReadFile(dir / "results.csv")));
+  const auto runs = HistoryRunsIn(dir);
   for (const auto& run : runs) EXPECT_EQ(run.size(), 14u) << "whole runs only";
   // The block goes first: the failure stopped either the block or the run's rows.
   EXPECT_TRUE(static_cast<int>(runs.size()) == blocks ||
@@ -110,7 +109,7 @@ TEST_F(SmallDisk, AStartThatLetsACandidateSitRecordsTheTicket) {
   const off_t page = sysconf(_SC_PAGESIZE);
   for (int pages = 0; pages <= 4; ++pages) {
     SCOPED_TRACE(std::to_string(pages) + " pages free");
-    const auto runsBefore = HistoryRuns(HistoryRows(ReadFile(disk_ / "results.csv"))).size();
+    const auto runsBefore = HistoryRunsIn(disk_).size();
     fs::remove_all(disk_ / "PRINT-ARCHIVE");
     fs::remove(disk_ / "PRINT.PAS");
     FillLeaving(pages * page);
@@ -123,7 +122,7 @@ TEST_F(SmallDisk, AStartThatLetsACandidateSitRecordsTheTicket) {
     int blocks = 0;
     ASSERT_TRUE(WholeLogBlocks(ReadFile(disk_ / "PRINT.PAS"), blocks));
     EXPECT_EQ(blocks, 1);
-    EXPECT_EQ(HistoryRuns(HistoryRows(ReadFile(disk_ / "results.csv"))).size(), runsBefore + 1);
+    EXPECT_EQ(HistoryRunsIn(disk_).size(), runsBefore + 1);
   }
 }
 

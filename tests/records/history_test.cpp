@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 using records_test::HistoryRow;
 using records_test::HistoryRows;
 using records_test::HistoryRuns;
+using records_test::HistoryRunsIn;
 using records_test::ReadFile;
 using records_test::WriteFile;
 
@@ -82,7 +83,7 @@ TEST(History, TwoTicketsOfTheCollisionRegulationsTest) {
     const auto r = exam_test::RunScenario(program.path, script, options, ColregFixture());
     ASSERT_EQ(r.exitCode, 0) << r.standardError;
 
-    const auto runs = HistoryRuns(HistoryRows(ReadFile(r.workDir / "results.csv")));
+    const auto runs = HistoryRunsIn(r.workDir);
     ExpectDatedRuns(runs);
     ASSERT_EQ(runs.size(), 2u);
     std::vector<std::string> first, second;
@@ -115,7 +116,7 @@ TEST(History, RowsFollowTheOrderAskedAndOnlyTheRange) {
   ASSERT_EQ(r.exitCode, 0) << r.standardError;
   std::vector<std::string> shown;
   for (const auto& line : r.Lines("text 0 20 5 0 5 Q")) shown.push_back(line.substr(17, 1));
-  const auto runs = HistoryRuns(HistoryRows(ReadFile(r.workDir / "results.csv")));
+  const auto runs = HistoryRunsIn(r.workDir);
   ASSERT_EQ(runs.size(), 1u);
   ASSERT_EQ(runs[0].size(), 3u);
   ASSERT_EQ(shown.size(), 3u);
@@ -154,7 +155,7 @@ TEST(History, TwoTicketsOfTheInlandExam) {
   const auto r =
       exam_test::RunScenario(records_test::kInland.path, script, options, InlandFixture());
   ASSERT_EQ(r.exitCode, 0) << r.standardError;
-  const auto runs = HistoryRuns(HistoryRows(ReadFile(r.workDir / "results.csv")));
+  const auto runs = HistoryRunsIn(r.workDir);
   ExpectDatedRuns(runs);
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(FieldsOfRun(runs[0]), (std::vector<std::string>{"inland_exam;ru;1;1;5;1;1;1;20",

@@ -15,8 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using records_test::HistoryRows;
-using records_test::HistoryRuns;
+using records_test::HistoryRunsIn;
 using records_test::ReadFile;
 using records_test::WholeLogBlocks;
 
@@ -25,7 +24,7 @@ constexpr int kTrials = 12;
 std::string Tickets(int n) { return records_test::Tickets(n, "Enter Right Enter Esc 4"); }
 
 void ExpectWholeRecords(const records_test::Program& program, const fs::path& dir) {
-  const auto runs = HistoryRuns(HistoryRows(ReadFile(dir / "results.csv")));
+  const auto runs = HistoryRunsIn(dir);
   for (const auto& run : runs) EXPECT_EQ(run.size(), program.writesLog ? 14u : 19u);
   if (!program.writesLog) return;
   int blocks = 0;

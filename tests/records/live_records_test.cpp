@@ -11,8 +11,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using records_test::HistoryRows;
-using records_test::HistoryRuns;
+using records_test::HistoryRunsIn;
 using records_test::LiveProgram;
 using records_test::Program;
 using records_test::ReadFile;
@@ -55,7 +54,7 @@ TEST(LiveRecords, EveryTicketReachesTheFileNowNamedPrintPas) {
     ASSERT_TRUE(WholeLogBlocks(log.substr(kept.size()), blocks));
     EXPECT_EQ(blocks, 1) << "the second ticket's block, and nothing in front of it";
     EXPECT_EQ(log.substr(kept.size(), 5), "\r\n  2") << "ticket 2";
-    EXPECT_EQ(HistoryRuns(HistoryRows(ReadFile(dir / "results.csv"))).size(), 2u);
+    EXPECT_EQ(HistoryRunsIn(dir).size(), 2u);
   }
 }
 
@@ -92,7 +91,7 @@ TEST(LiveRecords, ASecondProgramInTheFolderIsTurnedAwayAndTouchesNothing) {
 
       ASSERT_TRUE(running.TakeTicket()) << "the first program goes on recording";
       EXPECT_EQ(running.End().exitCode, 0);
-      EXPECT_EQ(HistoryRuns(HistoryRows(ReadFile(dir / "results.csv"))).size(), 2u);
+      EXPECT_EQ(HistoryRunsIn(dir).size(), 2u);
     }
   }
 }

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "tests/support/child_process.h"
@@ -36,15 +34,6 @@ std::string Tickets(int n, const std::string& run) {
   std::string keys;
   for (int i = 0; i < n; ++i) keys += run + " ";
   return keys + "Esc";
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 fs::path BothDataSets() {
@@ -165,6 +154,10 @@ std::vector<std::vector<HistoryRow>> HistoryRuns(const std::vector<HistoryRow>& 
     runs.back().push_back(row);
   }
   return runs;
+}
+
+std::vector<std::vector<HistoryRow>> HistoryRunsIn(const fs::path& dir) {
+  return HistoryRuns(HistoryRows(ReadFile(dir / "results.csv")));
 }
 
 }  // namespace records_test

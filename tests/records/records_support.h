@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/scenario.h"
+#include "tests/support/whole_file.h"
 
 namespace records_test {
 
@@ -42,8 +43,8 @@ inline std::vector<Program> Programs() { return {kInland, kColreg, kColregRu}; }
 // A key script of n TEST runs, each `run` from the menu back to it, and Esc to end.
 std::string Tickets(int n, const std::string& run);
 
-std::string ReadFile(const std::filesystem::path& path);
-void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+using exam_test::ReadFile;
+using exam_test::WriteFile;
 
 // A working directory with the sample data of both programs.
 std::filesystem::path BothDataSets();
@@ -85,5 +86,7 @@ std::vector<HistoryRow> HistoryRows(const std::string& history);
 // The rows grouped by run (date, time, program, ticket; each question once), in the order
 // written.
 std::vector<std::vector<HistoryRow>> HistoryRuns(const std::vector<HistoryRow>& rows);
+// The runs of the results history in the folder `dir`.
+std::vector<std::vector<HistoryRow>> HistoryRunsIn(const std::filesystem::path& dir);
 
 }  // namespace records_test

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "platform/graph.h"
@@ -14,6 +13,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/scratch.h"
 #include "tests/support/system.h"
+#include "tests/support/whole_file.h"
 
 namespace exam_test {
 
@@ -48,13 +48,6 @@ int ScenarioResult::FindPrefix(const std::string& prefix, int from) const {
   return -1;
 }
 
-static std::string ReadWhole(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 fs::path MakeWorkDir(const std::string& dataSet) {
   fs::path dir = MakeScratchDir();
   if (!dataSet.empty()) fs::copy(DataDir() / dataSet, dir, fs::copy_options::recursive);
@@ -78,10 +71,7 @@ RunningScenario StartScenario(const std::string& program, const std::string& key
   running.program = program;
   running.timeLimitSeconds = options.timeLimitSeconds;
   fs::remove(running.trace);
-  if (!options.keysFromPipe) {
-    std::ofstream k(keys, std::ios::binary);
-    k << keyScript;
-  }
+  if (!options.keysFromPipe) WriteFile(keys, keyScript);
 
   ChildLaunch child;
   child.program = program;
@@ -145,10 +135,10 @@ ScenarioResult FinishScenario(RunningScenario& running) {
     ADD_FAILURE() << running.program << " was still running after " << running.timeLimitSeconds
                   << " s and was killed; its working directory: " << r.workDir;
 
-  std::istringstream lines(ReadWhole(running.trace));
+  std::istringstream lines(ReadFile(running.trace));
   for (std::string l; std::getline(lines, l);) r.trace.push_back(l);
-  r.standardError = ReadWhole(running.err);
-  r.standardOutput = ReadWhole(running.out);
+  r.standardError = ReadFile(running.err);
+  r.standardOutput = ReadFile(running.out);
   return r;
 }
 

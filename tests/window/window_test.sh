@@ -48,7 +48,9 @@ start_display() {
   [ -s "$scratch/display" ] || { echo "Xvfb did not start:"; cat "$scratch/xvfb.log"; exit 1; }
   export DISPLAY=":$(head -1 "$scratch/display")"
   [ "${2:-}" = openbox ] || return 0
-  openbox --startup "touch $scratch/wm-ready" >"$scratch/openbox.log" 2>&1 &
+  # Its own log goes to the scratch folder too, not into the user's ~/.cache.
+  XDG_CACHE_HOME="$scratch/cache" openbox --startup "touch $scratch/wm-ready" \
+    >"$scratch/openbox.log" 2>&1 &
   wm_pid=$!
   for _ in $(seq 200); do [ -e "$scratch/wm-ready" ] && break; sleep 0.05; done
   [ -e "$scratch/wm-ready" ] || { echo "openbox did not start:"; cat "$scratch/openbox.log"; exit 1; }

@@ -1,0 +1,14 @@
+// Whole files read and written in one call, byte for byte (no line-end translation).
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace exam_test {
+
+// The file's bytes; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
+// Makes or empties the file and writes the bytes into it.
+void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+
+}  // namespace exam_test
