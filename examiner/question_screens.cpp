@@ -103,7 +103,7 @@ OfferedAnswers DrawColregQuestion(int question, int variant, int marked) {
   colreg::DrawAnswerRow();
   OfferedAnswers offered;
   offered.markers = colreg::OptionCount;
-  offered.options = colreg::OptionCount == 0 ? 1 : colreg::OptionCount;
+  offered.options = colreg::OfferedOptions();
   if (marked >= 1 && marked <= offered.options) colreg::DrawAnswerBox(marked);
   return offered;
 }
