@@ -1,7 +1,5 @@
 #include "examiner/question_screens.h"
 
-#include <cstdio>
-
 #include "colreg/questions/question_text.h"
 #include "colreg/shell/shell.h"
 #include "colreg/state/state.h"
@@ -88,12 +86,7 @@ bool OpenColregSet(QuestionSet set) {
   return colreg::OpenQuestionSet(russian ? '_' : '-');
 }
 
-void CloseColregSet() {
-  for (int v = 1; v <= colreg::kVariantCount; ++v) {
-    if (colreg::QuestionFiles[v] != nullptr) std::fclose(colreg::QuestionFiles[v]);
-    colreg::QuestionFiles[v] = nullptr;
-  }
-}
+void CloseColregSet() { colreg::CloseFiles(); }
 
 OfferedAnswers DrawColregQuestion(int question, int variant, int marked) {
   FromColregTitleScreen();
