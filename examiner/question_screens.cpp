@@ -1,7 +1,5 @@
 #include "examiner/question_screens.h"
 
-#include <cstdio>
-
 #include "colreg/questions/question_text.h"
 #include "colreg/shell/shell.h"
 #include "colreg/state/state.h"
@@ -88,12 +86,7 @@ bool OpenColregSet(QuestionSet set) {
   return colreg::OpenQuestionSet(russian ? '_' : '-');
 }
 
-void CloseColregSet() {
-  for (int v = 1; v <= colreg::kVariantCount; ++v) {
-    if (colreg::QuestionFiles[v] != nullptr) std::fclose(colreg::QuestionFiles[v]);
-    colreg::QuestionFiles[v] = nullptr;
-  }
-}
+void CloseColregSet() { colreg::CloseFiles(); }
 
 OfferedAnswers DrawColregQuestion(int question, int variant, int marked) {
   FromColregTitleScreen();
@@ -103,7 +96,7 @@ OfferedAnswers DrawColregQuestion(int question, int variant, int marked) {
   colreg::DrawAnswerRow();
   OfferedAnswers offered;
   offered.markers = colreg::OptionCount;
-  offered.options = colreg::OptionCount == 0 ? 1 : colreg::OptionCount;
+  offered.options = colreg::OfferedOptions();
   if (marked >= 1 && marked <= offered.options) colreg::DrawAnswerBox(marked);
   return offered;
 }

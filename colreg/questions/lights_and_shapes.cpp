@@ -37,6 +37,11 @@ void DrawConeDown(int x, int y, int size) {
   FloodFill(x, y - 1, kShapeColor);
 }
 
+void DrawDiamond(int x, int top) {
+  DrawConeUp(x, top, -1);
+  DrawConeDown(x, top + 8, -1);
+}
+
 // A basket: a light-grey mesh with a dark opening at its upper right. The third argument only
 // keeps the call shape of the other shapes.
 void DrawBasket(int x, int y, int /*unused*/) {

@@ -14,6 +14,8 @@ void DrawDisc(int color, int x, int y, int radius);
 void DrawRayLight(int color, int x, int y, int r);
 void DrawConeUp(int x, int y, int size);
 void DrawConeDown(int x, int y, int size);
+// A diamond of two small cones base to base, its upper apex at (x, top).
+void DrawDiamond(int x, int top);
 void DrawBasket(int x, int y, int unused);
 void DrawVesselProfile();
 void DrawTowProfile();

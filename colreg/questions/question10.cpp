@@ -49,8 +49,7 @@ void ConesTogether(int x, int y) {
 void BallDiamondBall(int x) {
   Ball(x, 30);
   Ball(x, 46);
-  DrawConeUp(x, 34, -1);
-  DrawConeDown(x, 42, -1);
+  DrawDiamond(x, 34);
 }
 void Cylinder() {
   SetFillStyle(kSolidFill, kDarkGray);
@@ -140,8 +139,7 @@ void DrawQuestion10(int variant) {
     case 5:
       // The tow shows a diamond, as the towing vessel does, when the tow is longer than 200 m.
       LeftVessel(kNoWay);
-      DrawConeUp(30, 26, -1);
-      DrawConeDown(30, 34, -1);
+      DrawDiamond(30, 26);
       RightVessel(kMakingWay);
       SetBox(80, 60);
       DrawTowedVessel();
@@ -156,8 +154,7 @@ void DrawQuestion10(int variant) {
       LeftVessel(kMakingWay);
       ConesTogether(30, 31);
       RightVessel(kNoWay);
-      DrawConeUp(70, 26, -1);
-      DrawConeDown(70, 34, -1);
+      DrawDiamond(70, 26);
       SetBox(250, 60);
       DrawTowedVesselMirror();
       break;
@@ -182,8 +179,7 @@ void DrawQuestion10(int variant) {
       Ball(30, 30);
       Ball(30, 38);
       RightVessel(kNoWay);
-      DrawConeUp(70, 26, -1);
-      DrawConeDown(70, 34, -1);
+      DrawDiamond(70, 26);
       SetBox(250, 60);
       DrawTowedVesselMirror();
       BallDiamondBall(50);

@@ -28,15 +28,8 @@ void DrawCylinderMast(int x, int y) {
 // Ball, diamond, ball one under the other, starting with the upper ball's centre.
 void DrawBallDiamondBall(int x, int top) {
   DrawDisc(kDarkGray, x, top, 3);
-  DrawConeUp(x, top + 4, -1);
-  DrawConeDown(x, top + 12, -1);
+  DrawDiamond(x, top + 4);
   DrawDisc(kDarkGray, x, top + 16, 3);
-}
-
-// A diamond whose upper apex is at `top`.
-void DrawDiamond(int x, int top) {
-  DrawConeUp(x, top, -1);
-  DrawConeDown(x, top + 8, -1);
 }
 
 // The vessel coming up from below wants to cross ahead of the tow: she comes up to the edge of

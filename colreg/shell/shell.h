@@ -33,6 +33,9 @@ void DrawTestScreen();
 // "Your answers" and the question numbers below the question area.
 void DrawAnswerRow();
 void SelectAnswer();
+// How many options the answer entry offers for the question on screen: one per marker, or one
+// (the box on the first line) when the question has none.
+int OfferedOptions();
 // The answer entry's box on option 1..OptionCount (on the first line when the question has no
 // markers), on the active page.
 void DrawAnswerBox(int option);

@@ -83,8 +83,10 @@ void DrawAnswerBox(int option) {
   common::DrawHighlightBox(x, y, x + 25, y + 16, x + 2, y + 2, kCyan);
 }
 
+int OfferedOptions() { return OptionCount == 0 ? 1 : OptionCount; }
+
 void SelectAnswer() {
-  const int count = OptionCount == 0 ? 1 : OptionCount;
+  const int count = OfferedOptions();
   bool armed = false;
   SelectedOption = 1;
   SelectedAnswer = '1';
