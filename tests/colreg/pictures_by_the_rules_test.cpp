@@ -26,12 +26,7 @@ class PicturesByTheRules : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ASSERT_TRUE(exam_test::OpenHeadlessScreen()); }
 
-  void TearDown() override {
-    for (auto& file : colreg::QuestionFiles) {
-      if (file != nullptr) std::fclose(file);
-      file = nullptr;
-    }
-  }
+  void TearDown() override { colreg::CloseFiles(); }
 
   // Draws variant v of a question in the test run, with the English sample file.
   void Draw(DrawQuestion draw, int question, int v) {

@@ -1,11 +1,11 @@
 // Questions 1..8 from the variant files: which block, which lines, how many answer boxes.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "platform/graph.h"
 #include "platform/surface.h"
 #include "tests/support/scenario.h"
+#include "tests/support/working_folder.h"
 
 namespace {
 
@@ -25,23 +26,15 @@ class TextQuestion : public ::testing::Test {
   static void SetUpTestSuite() { ASSERT_TRUE(exam_test::OpenHeadlessScreen()); }
 
   void SetUp() override {
-    previous_ = fs::current_path();
-    dir_ = fs::temp_directory_path() /
-           ("text_question_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "VP");
-    fs::current_path(dir_);
+    folder_.emplace();
+    fs::create_directories("VP");
     inland::ResetState();
     // The line positions start-up sets.
     const int16_t y[15] = {0, 10, 20, 30, 40, 90, 105, 120, 135, 150, 165, 180, 195, 210, 225};
     std::memcpy(inland::QuestionLineY, y, sizeof y);
   }
 
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { folder_.reset(); }
 
   static void WriteVariant(int v, const std::string& content) {
     std::ofstream out("VP/VVP-" + std::to_string(v), std::ios::binary);
@@ -95,8 +88,7 @@ class TextQuestion : public ::testing::Test {
     return lines;
   }
 
-  fs::path previous_;
-  fs::path dir_;
+  std::optional<exam_test::WorkingFolder> folder_;
 };
 
 std::string Lines(int count, const char* lineEnd = "\r\n") {
