@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "tests/colreg/colreg_key_scripts.h"
 #include "tests/support/scenario.h"
 #include "tests/support/system.h"
+#include "tests/support/whole_file.h"
 
 namespace {
 
@@ -28,15 +27,8 @@ using exam_test::ScenarioResult;
 
 constexpr char kHeaderUtf8[] = ". ВОПРОС.   ВАРИАНТ  -   ВАШ  - ПРАВ.   ОТВЕТЫ:  ";
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using exam_test::ReadFile;
+using exam_test::WriteFile;
 
 // A work dir with the tagged question files of both sets and the all-"2" key.
 fs::path TaggedWorkDir() {

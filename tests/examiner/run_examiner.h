@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/whole_file.h"
+
 namespace examiner_test {
 
 struct ToolResult {
@@ -18,8 +20,8 @@ struct ToolResult {
 ToolResult RunExaminer(const std::vector<std::string>& arguments,
                        const std::filesystem::path& workDir, const std::string& lang = "C");
 
-std::string ReadFile(const std::filesystem::path& path);
-void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+using exam_test::ReadFile;
+using exam_test::WriteFile;
 
 // Every regular file below the folder, by relative path, with its bytes.
 std::vector<std::pair<std::string, std::string>> FolderContent(const std::filesystem::path& dir);

@@ -11,6 +11,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::error_code ignored;  // a folder that cannot be made shows as the file not written
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
   std::ofstream(path, std::ios::binary) << bytes;
 }
 

@@ -8,7 +8,7 @@ namespace exam_test {
 
 // The file's bytes; empty when it cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
-// Makes or empties the file and writes the bytes into it.
+// Makes or empties the file (and the folders on its way) and writes the bytes into it.
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 
 }  // namespace exam_test
