@@ -40,4 +40,4 @@ inner='
   awk -v t="$((after - before))" -v hz="$(getconf CLK_TCK)" -v s="$start" -v e="$end" \
     "BEGIN { printf \"idle CPU: %.2f %% of one core over %.1f s\\n\", 100 * t / hz / (e - s), e - s }"
 '
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$inner" measure "$work" "$exe" "$seconds"
+xvfb-run -a -s "-noreset -screen 0 1280x1024x24" bash -c "$inner" measure "$work" "$exe" "$seconds"

@@ -27,7 +27,7 @@ trap cleanup EXIT
 probe="$scratch/window_probe"
 cc -O2 -o "$probe" "$here/tools/window_probe/window_probe.c" -lX11 -lXtst -lXdamage
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
 x_pid=$!
 for _ in $(seq 200); do [ -s "$scratch/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -1 "$scratch/display")"

@@ -26,9 +26,10 @@ cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/tools/mingw-w64-x86_6
       >/dev/null
 cmake --build "$build" -j"$jobs"
 
-# A display nobody sees, on the first free number (Xvfb writes it when it is ready).
+# A display nobody sees, on the first free number (Xvfb writes it when it is ready); -noreset,
+# so that a program connecting just as the last client leaves is not refused by a reset.
 rm -f "$build/xvfb-display"
-Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>"$build/xvfb-display" \
+Xvfb -displayfd 4 -noreset -screen 0 1024x768x24 -nolisten tcp 4>"$build/xvfb-display" \
      >/dev/null 2>&1 </dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do

@@ -35,13 +35,15 @@ cleanup() {
 trap cleanup EXIT
 
 # start_display SIZE [openbox]: a display of its own (Xvfb picks a free number), with openbox on
-# it when asked.
+# it when asked. -noreset: without a window manager the server would reset whenever its last
+# client leaves, and each xdotool poll below is one; a program connecting during that reset is
+# refused ("cannot open DISPLAY"), which a loaded machine made happen.
 screen_size=""
 start_display() {
   stop_display
   screen_size=$1
   rm -f "$scratch/display" "$scratch/wm-ready"
-  Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp 3>"$scratch/display" \
+  Xvfb -displayfd 3 -noreset -screen 0 "${screen_size}x24" -nolisten tcp 3>"$scratch/display" \
     2>"$scratch/xvfb.log" &
   x_pid=$!
   for _ in $(seq 200); do [ -s "$scratch/display" ] && break; sleep 0.05; done
