@@ -8,8 +8,9 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 [ $# -gt 0 ] || { echo "usage: $0 DEBIAN-SOURCE-ARCHIVE..." >&2; exit 2; }
 
+# SDL2.*.in is the RPM package template, which SDL's CMakeLists.txt fills in on every build.
 sdl_keep=(
-  CMakeLists.txt LICENSE.txt README-SDL.txt VERSION.txt SDL2.spec.in
+  CMakeLists.txt LICENSE.txt README-SDL.txt VERSION.txt SDL2.*.in
   cmake_uninstall.cmake.in sdl2.pc.in sdl2-config.in sdl2-config.cmake.in
   sdl2-config-version.cmake.in SDL2Config.cmake.in
   cmake/* include
