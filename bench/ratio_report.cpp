@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,19 +14,6 @@ struct Result {
   double nanoseconds;
 };
 
-double ToNanoseconds(double time, benchmark::TimeUnit unit) {
-  switch (unit) {
-    case benchmark::kSecond:
-      return time * 1e9;
-    case benchmark::kMillisecond:
-      return time * 1e6;
-    case benchmark::kMicrosecond:
-      return time * 1e3;
-    default:
-      return time;
-  }
-}
-
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -37,7 +23,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       // With repetitions only the median counts; without, each run does.
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
       if (run.run_type == Run::RT_Iteration && run.repetitions > 1) continue;
-      double ns = ToNanoseconds(run.GetAdjustedRealTime(), run.time_unit);
+      double ns = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
       if (auto frame = run.counters.find("per_frame"); frame != run.counters.end())
         ns = frame->second.value * 1e9;  // seconds per frame
       results_.push_back({run.run_name.str(), ns});
