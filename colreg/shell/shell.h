@@ -17,8 +17,6 @@ int RunMain();          // the whole program: start-up, the main loop, EXIT
 // and the answer is false. `notable`, if given, gets the first file of the set that is there but
 // cannot be read as a question file (see common::KeepNotableTrouble).
 bool OpenQuestionSet(char set, platform::FileTrouble* notable = nullptr);
-// The missing-files text in the given language ('R' Russian, else English).
-std::string_view MissingFilesMessage(char language);
 // Graphics as at start-up; a screen that cannot be had ends the program.
 void OpenGraphics();
 // Closes the data files (also run by Halt).

@@ -59,13 +59,14 @@ void StartResultsLog() {
                       cannotBeMade ? FileTrouble{} : trouble, russian);
 }
 
-}  // namespace
-
+// The missing-files text in the given language ('R' Russian, else English). Both texts name
+// the English set's pattern, whichever set is missing.
 std::string_view MissingFilesMessage(char language) {
-  // Both texts name the English set's pattern, whichever set is missing.
   return language == 'R' ? "Нет файла аnswers1.pas или mppss-?.pas !!!"_cp866
                          : "NO FILES  аnswers1.pas OR mppss-?.pas !!!"_cp866;
 }
+
+}  // namespace
 
 bool OpenQuestionSet(char set, FileTrouble* notable) {
   FileTrouble kept;
