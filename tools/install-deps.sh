@@ -5,12 +5,17 @@
 #   tools/install-deps.sh measure-window   building, and what tools/measure-window.sh needs
 set -euo pipefail
 mode="${1:-all}"
-packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
+case "$mode" in
+  all | build | measure-window) ;;
+  *) echo "usage: $0 [build|measure-window]" >&2; exit 2 ;;
+esac
+# libx11-dev: on X the window asks whether a window manager runs.
+packages=(build-essential cmake pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev
           libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux hershey-fonts-data)
 if [ "$mode" = measure-window ]; then
   # A display with a window manager, keys typed into it, and the X libraries of its probe.
-  packages+=(xvfb openbox xdotool libx11-dev libxtst-dev libxdamage-dev)
-elif [ "$mode" != build ]; then
+  packages+=(xvfb openbox xdotool libxtst-dev libxdamage-dev)
+elif [ "$mode" = all ]; then
   # The Debian package, its checks, and the documents folder its launchers look up.
   packages+=(dpkg-dev lintian desktop-file-utils xdg-user-dirs)
   # The window tests: a virtual display, a window manager on it, keys typed into it, and the
@@ -20,8 +25,8 @@ elif [ "$mode" != build ]; then
   packages+=(chromium)
   # The code gates of tools/check-code.sh.
   packages+=(clang clang-format clang-tidy)
-  # The Windows build and its tests under Wine.
-  packages+=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64)
+  # The Windows build and its tests under Wine; xz unpacks the licences for the zip.
+  packages+=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 xz-utils)
 fi
 missing=()
 for p in "${packages[@]}"; do
