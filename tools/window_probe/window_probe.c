@@ -48,6 +48,11 @@ int main(int argc, char** argv) {
     fprintf(stderr, "usage: %s WINDOW_ID KEYSYM COUNT\n", argv[0]);
     return 2;
   }
+  const int count = atoi(argv[3]);
+  if (count < 1) {
+    fprintf(stderr, "COUNT must be a number of keys, 1 or more: %s\n", argv[3]);
+    return 2;
+  }
   Display* display = XOpenDisplay(NULL);
   if (display == NULL) {
     fprintf(stderr, "cannot open the display\n");
@@ -55,7 +60,6 @@ int main(int argc, char** argv) {
   }
   const Window window = (Window)strtoul(argv[1], NULL, 0);
   const KeySym sym = XStringToKeysym(argv[2]);
-  const int count = atoi(argv[3]);
   int damageEvent = 0, damageError = 0, xtestEvent = 0, xtestError = 0, major = 0, minor = 0;
   if (!XDamageQueryExtension(display, &damageEvent, &damageError) ||
       !XTestQueryExtension(display, &xtestEvent, &xtestError, &major, &minor)) {
@@ -63,12 +67,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   const KeyCode code = XKeysymToKeycode(display, sym);
-  if (sym == NoSymbol || code == 0 || count < 1) {
+  if (sym == NoSymbol || code == 0) {
     fprintf(stderr, "no key %s on this display\n", argv[2]);
     return 2;
   }
   const Damage damage = XDamageCreate(display, window, XDamageReportNonEmpty);
   double* latency = calloc((size_t)count, sizeof *latency);
+  if (latency == NULL) {
+    fprintf(stderr, "no memory for %d measurements\n", count);
+    return 1;
+  }
   int measured = 0;
   for (int i = 0; i < count; ++i) {
     /* Still for 150 ms: whatever the last key drew is on the screen. */
@@ -88,6 +96,7 @@ int main(int argc, char** argv) {
   qsort(latency, (size_t)measured, sizeof *latency, Compare);
   printf("key-to-screen latency: median %.2f ms (fastest %.2f, 90th percentile %.2f) over %d keys\n",
          latency[measured / 2], latency[0], latency[measured * 9 / 10], measured);
+  free(latency);
   XDamageDestroy(display, damage);
   XCloseDisplay(display);
   return 0;
