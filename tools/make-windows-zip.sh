@@ -9,7 +9,6 @@ build="$here/build-windows"
 name=navigator-exams-windows
 programs=(inland_exam colreg_test colreg_test_ru examiner)
 
-export WINEPREFIX="$build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/tools/mingw-w64-x86_64.cmake" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
