@@ -3,8 +3,12 @@
 // every question and variant, and the problems.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "examiner/blocks.h"
 #include "examiner/data_files.h"
 #include "examiner/findings.h"
 
@@ -36,6 +40,26 @@ bool SurveyWorkingDirectory(Survey& survey);
 // the question screens opened, the findings told on standard error. The exit code is that of
 // `check` (kExitErrorsFound when there are errors); false when nothing could be surveyed.
 bool SurveyAndTell(const std::string& dir, Survey& survey, int& exitCode);
+
+// A data file found as its program finds it, read whole and checked as a text file
+// (CheckTextFile). Nothing when it is missing (told as an error with `missing`, concerning
+// `sets`) or cannot be read (told too).
+struct SurveyedFile {
+  std::string path;
+  std::string bytes;  // as stored: code page 866 or UTF-8
+};
+std::optional<SurveyedFile> ReadSurveyedFile(const DataFile& file, std::string_view missing,
+                                             unsigned sets, Findings& findings);
+
+// A variant file (inland_exam) or a question file (colreg_test) as its checks need it: its
+// blocks, each read up to `lineLimit` lines, and its last line of text, where a missing block is
+// told.
+struct BlockFile {
+  std::string path;
+  std::vector<Block> blocks;
+  int lastLine = 1;
+};
+BlockFile ReadBlockFile(const SurveyedFile& file, int lineLimit);
 
 // The parts of the survey, one per program, and the answer key both use.
 void SurveyInland(Survey& survey);
