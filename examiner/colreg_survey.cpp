@@ -122,7 +122,7 @@ void SurveySet(QuestionSet set, SetSurvey& survey, Findings& findings) {
             "этого набора проверяются, лишь когда он есть"),
         SetBit(set), findings);
     if (read)
-      files[file.variant] = ReadBlockFile(*read, kBlockLines);
+      files[file.variant] = ReadBlockFile(read->path, read->bytes, kBlockLines);
     else
       complete = false;
   }
@@ -141,19 +141,13 @@ void SurveySet(QuestionSet set, SetSurvey& survey, Findings& findings) {
         std::memcpy(full, ShownPage(), sizeof(Page));
       }
       QuestionReporter report(findings, f.path, set, q, v);
-      if (q > static_cast<int>(f.blocks.size())) {
-        report.Error(
-            f.lastLine,
-            Fill("missing: the file has {1} questions (\"$\" blocks), {2} are needed; "
-                 "the program shows no text and offers one box",
-                 "нет вопроса: в файле {1} вопросов (блоков \"$\"), нужно {2}; "
-                 "программа не покажет текста и даст одну рамку",
-                 {std::to_string(static_cast<int>(f.blocks.size())), std::to_string(kQuestions)}));
-        continue;
-      }
-      const Block& block = f.blocks[q - 1];
-      CheckBlockText(block, report);
-      if (opened && q >= kFirstPictureQuestion) CheckTextAgainstPicture(block, q, v, full, report);
+      const Block* block = QuestionBlock(f, q, kQuestions,
+                                         Say("the program shows no text and offers one box",
+                                             "программа не покажет текста и даст одну рамку"),
+                                         report);
+      if (block == nullptr) continue;
+      CheckBlockText(*block, report);
+      if (opened && q >= kFirstPictureQuestion) CheckTextAgainstPicture(*block, q, v, full, report);
     }
   }
   if (opened) CloseColregSet();

@@ -20,8 +20,7 @@ constexpr LineLimits kLimits{100, 77, 79, false};
 // inside it in column 8 or 9.
 constexpr std::size_t kNumberColumns[] = {7, 8};  // 0-based
 
-void CheckBlockText(const BlockFile& f, int q, QuestionReporter& report) {
-  const Block& block = f.blocks[q - 1];
+void CheckBlockText(const Block& block, QuestionReporter& report) {
   for (std::size_t j = 0; j < block.lines.size(); ++j)
     CheckShownLine({block.lines[j].fileLine, static_cast<int>(j) + 1, block.lines[j].text}, kLimits,
                    report);
@@ -81,7 +80,7 @@ void SurveyInland(Survey& survey) {
                                            "нет файла: без него inland_exam не запускается"),
                                        SetBit(QuestionSet::kInland), findings);
     if (read && file.kind == FileKind::kVariantFile)
-      variants[file.variant] = ReadBlockFile(*read, kBlockLines);
+      variants[file.variant] = ReadBlockFile(read->path, read->bytes, kBlockLines);
   }
 
   for (int v = 1; v <= 10; ++v) {
@@ -94,17 +93,13 @@ void SurveyInland(Survey& survey) {
       if (!fromFile) continue;
       const BlockFile& f = *variants[v];
       QuestionReporter report(findings, f.path, QuestionSet::kInland, q, v);
-      if (q > static_cast<int>(f.blocks.size())) {
-        report.Error(f.lastLine,
-                     Fill("missing: the file has {1} questions (\"$\" blocks), {2} are needed; the "
-                          "program shows an empty screen with five answer boxes",
-                          "нет вопроса: в файле {1} вопросов (блоков \"$\"), нужно {2}; программа "
-                          "покажет пустой экран с пятью рамками ответов",
-                          {std::to_string(static_cast<int>(f.blocks.size())),
-                           std::to_string(kTextQuestions)}));
-        continue;
-      }
-      CheckBlockText(f, q, report);
+      const Block* block =
+          QuestionBlock(f, q, kTextQuestions,
+                        Say("the program shows an empty screen with five answer boxes",
+                            "программа покажет пустой экран с пятью рамками ответов"),
+                        report);
+      if (block == nullptr) continue;
+      CheckBlockText(*block, report);
       CheckOptions(f, q, cell.options, report);
     }
   }

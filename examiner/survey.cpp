@@ -47,11 +47,6 @@ std::optional<SurveyedFile> ReadSurveyedFile(const DataFile& file, std::string_v
   return read;
 }
 
-BlockFile ReadBlockFile(const SurveyedFile& file, int lineLimit) {
-  const std::string text = platform::DataTextToCp866(file.bytes);
-  return {file.path, ReadBlocks(text, lineLimit), LastTextLine(text)};
-}
-
 bool SurveyAndTell(const std::string& dir, Survey& survey, int& exitCode) {
   exitCode = kExitTrouble;
   if (!OpenQuestionScreens()) {

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "examiner/blocks.h"
 #include "examiner/data_files.h"
 #include "examiner/findings.h"
 
@@ -50,16 +49,6 @@ struct SurveyedFile {
 };
 std::optional<SurveyedFile> ReadSurveyedFile(const DataFile& file, std::string_view missing,
                                              unsigned sets, Findings& findings);
-
-// A variant file (inland_exam) or a question file (colreg_test) as its checks need it: its
-// blocks, each read up to `lineLimit` lines, and its last line of text, where a missing block is
-// told.
-struct BlockFile {
-  std::string path;
-  std::vector<Block> blocks;
-  int lastLine = 1;
-};
-BlockFile ReadBlockFile(const SurveyedFile& file, int lineLimit);
 
 // The parts of the survey, one per program, and the answer key both use.
 void SurveyInland(Survey& survey);
