@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/text_encoding.h"
+
 namespace examiner {
 
 namespace {
@@ -34,6 +36,11 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 int LastTextLine(std::string_view text) {
   const std::size_t last = text.find_last_not_of("\r\n\x1A");
   return last == std::string_view::npos ? 1 : Lines(text).LineOf(last);
+}
+
+BlockFile ReadBlockFile(const std::string& path, std::string_view stored, int lineLimit) {
+  const std::string text = platform::DataTextToCp866(stored);
+  return {path, ReadBlocks(text, lineLimit), LastTextLine(text)};
 }
 
 std::string_view VisiblePart(std::string_view line) {

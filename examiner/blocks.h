@@ -27,6 +27,16 @@ struct Block {
 // colreg_test).
 std::vector<Block> ReadBlocks(std::string_view cp866, int lineLimit);
 
+// A variant file (inland_exam) or a question file (colreg_test) as its checks need it: its
+// blocks and its last line of text, where a missing block is told.
+struct BlockFile {
+  std::string path;
+  std::vector<Block> blocks;
+  int lastLine = 1;
+};
+// The file's bytes as stored (code page 866 or UTF-8), each block read up to `lineLimit` lines.
+BlockFile ReadBlockFile(const std::string& path, std::string_view stored, int lineLimit);
+
 // The number of the last line that holds anything but line ends (1 for an empty text).
 int LastTextLine(std::string_view text);
 

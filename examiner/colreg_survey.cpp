@@ -4,12 +4,10 @@
 #include <optional>
 
 #include "examiner/blocks.h"
-#include "examiner/file_checks.h"
 #include "examiner/line_checks.h"
 #include "examiner/messages.h"
 #include "examiner/question_screens.h"
 #include "examiner/survey.h"
-#include "platform/text_encoding.h"
 
 namespace examiner {
 
@@ -22,12 +20,6 @@ constexpr int kLinesInArea = 17;  // above the answer row
 constexpr int kMaxMarkers = 9;
 constexpr int kBoxCells = 3;  // the answer box covers the cells right after its marker
 constexpr LineLimits kLimits{99, 77, 79, true};
-
-struct QuestionFile {
-  std::string path;
-  std::vector<Block> blocks;
-  int lastLine = 1;
-};
 
 void CheckBlockText(const Block& block, QuestionReporter& report) {
   int markers = 0;
@@ -119,31 +111,20 @@ void CheckTextAgainstPicture(const Block& block, int q, int variant, const Page&
 }
 
 void SurveySet(QuestionSet set, SetSurvey& survey, Findings& findings) {
-  std::optional<QuestionFile> files[11];
+  std::optional<BlockFile> files[11];
   bool complete = true;
   for (const DataFile& file : ColregQuestionFiles(set)) {
-    const auto path = FindDataFile(file.dosName);
-    if (!path) {
-      findings
-          .Error(DataPath(file.dosName), 0,
-                 std::string(Say("missing file: the question set does not open without it, so "
-                                 "the key and the pictures of the set are checked only once it "
-                                 "is there",
-                                 "нет файла: без него набор вопросов не открывается, поэтому "
-                                 "ключ и рисунки этого набора проверяются, лишь когда он есть")))
-          .sets = SetBit(set);
+    const auto read = ReadSurveyedFile(
+        file,
+        Say("missing file: the question set does not open without it, so the key and the "
+            "pictures of the set are checked only once it is there",
+            "нет файла: без него набор вопросов не открывается, поэтому ключ и рисунки "
+            "этого набора проверяются, лишь когда он есть"),
+        SetBit(set), findings);
+    if (read)
+      files[file.variant] = ReadBlockFile(read->path, read->bytes, kBlockLines);
+    else
       complete = false;
-      continue;
-    }
-    std::string bytes, reason;
-    if (!ReadWholeFile(*path, bytes, reason)) {
-      findings.Error(*path, 0, Fill("cannot be read: {1}", "не читается: {1}", {reason}));
-      complete = false;
-      continue;
-    }
-    CheckTextFile(*path, bytes, findings);
-    const std::string text = platform::DataTextToCp866(bytes);
-    files[file.variant] = QuestionFile{*path, ReadBlocks(text, kBlockLines), LastTextLine(text)};
   }
   // The program opens the ten files together or not at all; the texts are checked anyway.
   const bool opened = complete && OpenColregSet(set);
@@ -151,7 +132,7 @@ void SurveySet(QuestionSet set, SetSurvey& survey, Findings& findings) {
 
   for (int v = 1; v <= 10; ++v) {
     if (!files[v]) continue;
-    const QuestionFile& f = *files[v];
+    const BlockFile& f = *files[v];
     for (int q = 1; q <= kQuestions; ++q) {
       QuestionCell& cell = survey.cells[q][v];
       if (opened) {
@@ -160,19 +141,13 @@ void SurveySet(QuestionSet set, SetSurvey& survey, Findings& findings) {
         std::memcpy(full, ShownPage(), sizeof(Page));
       }
       QuestionReporter report(findings, f.path, set, q, v);
-      if (q > static_cast<int>(f.blocks.size())) {
-        report.Error(
-            f.lastLine,
-            Fill("missing: the file has {1} questions (\"$\" blocks), {2} are needed; "
-                 "the program shows no text and offers one box",
-                 "нет вопроса: в файле {1} вопросов (блоков \"$\"), нужно {2}; "
-                 "программа не покажет текста и даст одну рамку",
-                 {std::to_string(static_cast<int>(f.blocks.size())), std::to_string(kQuestions)}));
-        continue;
-      }
-      const Block& block = f.blocks[q - 1];
-      CheckBlockText(block, report);
-      if (opened && q >= kFirstPictureQuestion) CheckTextAgainstPicture(block, q, v, full, report);
+      const Block* block = QuestionBlock(f, q, kQuestions,
+                                         Say("the program shows no text and offers one box",
+                                             "программа не покажет текста и даст одну рамку"),
+                                         report);
+      if (block == nullptr) continue;
+      CheckBlockText(*block, report);
+      if (opened && q >= kFirstPictureQuestion) CheckTextAgainstPicture(*block, q, v, full, report);
     }
   }
   if (opened) CloseColregSet();
@@ -185,19 +160,10 @@ void SurveyColreg(Survey& survey) {
   const DataFile key = ColregAnswerKey();
   const unsigned bothSets =
       SetBit(QuestionSet::kColregEnglish) | SetBit(QuestionSet::kColregRussian);
-  if (const auto path = FindDataFile(key.dosName)) {
-    std::string bytes, reason;
-    if (ReadWholeFile(*path, bytes, reason))
-      CheckTextFile(*path, bytes, findings);
-    else
-      findings.Error(*path, 0, Fill("cannot be read: {1}", "не читается: {1}", {reason}));
-  } else {
-    findings
-        .Error(DataPath(key.dosName), 0,
-               std::string(Say("missing file: colreg_test does not start without it",
-                               "нет файла: без него colreg_test не запускается")))
-        .sets = bothSets;
-  }
+  ReadSurveyedFile(key,
+                   Say("missing file: colreg_test does not start without it",
+                       "нет файла: без него colreg_test не запускается"),
+                   bothSets, findings);
 
   std::vector<SetSurvey*> sets;
   for (QuestionSet set : {QuestionSet::kColregEnglish, QuestionSet::kColregRussian}) {

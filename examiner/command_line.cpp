@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "examiner/data_files.h"
 #include "examiner/messages.h"
 
 namespace examiner {
@@ -123,6 +124,28 @@ std::optional<CommandLine> ParseCommandLine(const Usage& usage, std::span<const 
     return std::nullopt;
   }
   return line;
+}
+
+std::optional<DirAndOutput> EnterDirWithOutput(const Usage& usage,
+                                               std::span<const std::string> words, int& exitCode) {
+  const auto line = ParseCommandLine(usage, words, {}, 1, 2, exitCode);
+  if (!line) return std::nullopt;
+  exitCode = kExitTrouble;
+  DirAndOutput result;
+  result.dir = line->positional.size() == 2 ? line->positional[0] : ".";
+  std::error_code error;
+  result.outDir = std::filesystem::absolute(line->positional.back(), error);
+  if (error) {
+    Trouble(line->positional.back() + ": " + error.message());
+    return std::nullopt;
+  }
+  std::string reason;
+  if (!EnterDataDirectory(result.dir, reason)) {
+    Trouble(reason);
+    return std::nullopt;
+  }
+  exitCode = kExitClean;
+  return result;
 }
 
 }  // namespace examiner

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -51,6 +52,16 @@ std::optional<CommandLine> ParseCommandLine(const Usage& usage, std::span<const 
 void PrintHelp(const Usage& usage);
 // "examiner <synopsis>: <message>" and the usage line, on standard error; returns kExitTrouble.
 int UsageError(const Usage& usage, std::string_view message);
+
+// "[DIR] OUTDIR", the words of `export` and `preview` (min 1, max 2 positional): OUTDIR made
+// absolute first, as it is named from where the tool was started, then DIR (default ".")
+// entered. Nothing, with the exit code, when the subcommand ends here.
+struct DirAndOutput {
+  std::string dir;
+  std::filesystem::path outDir;
+};
+std::optional<DirAndOutput> EnterDirWithOutput(const Usage& usage,
+                                               std::span<const std::string> words, int& exitCode);
 
 // A problem with a file or a folder that stops the subcommand: "examiner: <message>" on standard
 // error; returns kExitTrouble.

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "colreg/state/services.h"
-#include "examiner/command_line.h"
 #include "examiner/messages.h"
 #include "platform/files.h"
 
@@ -76,28 +75,6 @@ bool EnterDataDirectory(const std::string& dir, std::string& reason) {
   gDisplayPrefix = dir == "." || dir == "./" ? "" : fs::path(dir).generic_string();
   if (!gDisplayPrefix.empty() && !gDisplayPrefix.ends_with('/')) gDisplayPrefix += '/';
   return true;
-}
-
-std::optional<DirAndOutput> EnterDirWithOutput(const Usage& usage,
-                                               std::span<const std::string> words, int& exitCode) {
-  const auto line = ParseCommandLine(usage, words, {}, 1, 2, exitCode);
-  if (!line) return std::nullopt;
-  exitCode = kExitTrouble;
-  DirAndOutput result;
-  result.dir = line->positional.size() == 2 ? line->positional[0] : ".";
-  std::error_code error;
-  result.outDir = fs::absolute(line->positional.back(), error);
-  if (error) {
-    Trouble(line->positional.back() + ": " + error.message());
-    return std::nullopt;
-  }
-  std::string reason;
-  if (!EnterDataDirectory(result.dir, reason)) {
-    Trouble(reason);
-    return std::nullopt;
-  }
-  exitCode = kExitClean;
-  return result;
 }
 
 std::string DisplayName(const std::string& relativePath) { return gDisplayPrefix + relativePath; }

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,16 +39,6 @@ std::vector<DataFile> AllDataFiles();
 // "<dir>/VP/VVP-3" (just "VP/VVP-3" when dir is "."). Returns false, with the reason, when it
 // is not a folder that can be entered.
 bool EnterDataDirectory(const std::string& dir, std::string& reason);
-// "[DIR] OUTDIR", the words of `export` and `preview` (min 1, max 2 positional): OUTDIR made
-// absolute first, as it is named from where the tool was started, then DIR (default ".")
-// entered. Nothing, with the exit code, when the subcommand ends here.
-struct DirAndOutput {
-  std::string dir;
-  std::filesystem::path outDir;
-};
-std::optional<DirAndOutput> EnterDirWithOutput(const struct Usage& usage,
-                                               std::span<const std::string> words, int& exitCode);
-
 // The name of a file of the working directory (relative, '/' separated) for messages.
 std::string DisplayName(const std::string& relativePath);
 

@@ -22,11 +22,21 @@ constexpr Usage kUsage{
     "Writes the data files of the working directory DIR (default: the current one) as UTF-8\n"
     "text with LF line ends into OUTDIR, under the same names (VP/VVP-1, MP/MPPSS-1.pas, ...),\n"
     "for editing in any editor. 'examiner import OUTDIR DIR' turns them back into the files\n"
-    "the programs read; a file left unchanged comes back byte for byte.\n",
+    "the programs read; a file left unchanged comes back byte for byte.\n"
+    "A file that looks like another code page (Windows-1251, KOI8-R), whose text comes out as\n"
+    "garbage, and the first line of a file that does not end in CR LF, which import gives CR LF,\n"
+    "are warned about on standard error.\n"
+    "Exit code: 0 the files were written, 2 a usage or input/output error, or no data files in\n"
+    "DIR.\n",
     "Записывает файлы данных рабочего каталога DIR (по умолчанию текущего) в каталог OUTDIR\n"
     "под теми же именами (VP/VVP-1, MP/MPPSS-1.pas, ...) как текст UTF-8 с концами строк LF,\n"
     "чтобы их можно было править в любом редакторе. 'examiner import OUTDIR DIR' превращает их\n"
-    "обратно в файлы, которые читают программы; файл без правок возвращается байт в байт.\n"};
+    "обратно в файлы, которые читают программы; файл без правок возвращается байт в байт.\n"
+    "О файле, похожем на другую кодовую страницу (Windows-1251, KOI8-R), текст которого\n"
+    "выгружается как мусор, и о первой строке файла, которая не кончается на CR LF (импорт даст\n"
+    "ей CR LF), предупреждается в стандартный поток ошибок.\n"
+    "Код выхода: 0 файлы записаны, 2 ошибка вызова или ввода-вывода или в DIR нет файлов\n"
+    "данных.\n"};
 
 bool WriteFile(const fs::path& path, const std::string& bytes, std::string& reason) {
   std::error_code error;

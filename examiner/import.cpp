@@ -28,7 +28,9 @@ constexpr Usage kUsage{
     "MPPSS-N.pas and ru/q01.txt ... for MPPSS_N.pas, each variant after a line \"=== V\", the\n"
     "heading of each file in q00.txt.\n"
     "A character that code page 866 lacks is refused with its file and line, and then no file\n"
-    "is written at all. Files whose content is unchanged are left alone.\n",
+    "is written at all. Files whose content is unchanged are left alone.\n"
+    "Exit code: 0 the files were written (or none needed it), 1 a text could not be read or\n"
+    "converted (nothing written), 2 a usage or input/output error.\n",
     "Превращает тексты UTF-8 из SRCDIR обратно в файлы данных рабочего каталога DIR\n"
     "(по умолчанию текущего), в кодовой странице 866 с концами строк CR LF. В SRCDIR лежат\n"
     "файлы под теми именами, что даёт 'examiner export' (VP/VVP-1, MP/MPPSS-1.pas, ...), или\n"
@@ -36,7 +38,9 @@ constexpr Usage kUsage{
     "ru/q01.txt ... для MPPSS_N.pas, каждый вариант после строки \"=== V\", заголовок каждого\n"
     "файла в q00.txt.\n"
     "Символ, которого нет в кодовой странице 866, отвергается с указанием файла и строки, и\n"
-    "тогда не записывается ни один файл. Файлы, содержимое которых не изменилось, не трогаются.\n"};
+    "тогда не записывается ни один файл. Файлы, содержимое которых не изменилось, не трогаются.\n"
+    "Код выхода: 0 файлы записаны (или менять было нечего), 1 текст не удалось прочитать или\n"
+    "преобразовать (ничего не записано), 2 ошибка вызова или ввода-вывода.\n"};
 
 struct Converted {
   std::string dosName;  // the target, as the program names it

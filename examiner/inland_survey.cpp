@@ -2,12 +2,10 @@
 #include <optional>
 
 #include "examiner/blocks.h"
-#include "examiner/file_checks.h"
 #include "examiner/line_checks.h"
 #include "examiner/messages.h"
 #include "examiner/question_screens.h"
 #include "examiner/survey.h"
-#include "platform/text_encoding.h"
 
 namespace examiner {
 
@@ -22,14 +20,7 @@ constexpr LineLimits kLimits{100, 77, 79, false};
 // inside it in column 8 or 9.
 constexpr std::size_t kNumberColumns[] = {7, 8};  // 0-based
 
-struct VariantFile {
-  std::string path;
-  std::vector<Block> blocks;
-  int lastLine = 1;
-};
-
-void CheckBlockText(const VariantFile& f, int q, QuestionReporter& report) {
-  const Block& block = f.blocks[q - 1];
+void CheckBlockText(const Block& block, QuestionReporter& report) {
   for (std::size_t j = 0; j < block.lines.size(); ++j)
     CheckShownLine({block.lines[j].fileLine, static_cast<int>(j) + 1, block.lines[j].text}, kLimits,
                    report);
@@ -42,7 +33,7 @@ void CheckBlockText(const VariantFile& f, int q, QuestionReporter& report) {
              {std::to_string(kBlockLines)}));
 }
 
-void CheckOptions(const VariantFile& f, int q, int offered, QuestionReporter& report) {
+void CheckOptions(const BlockFile& f, int q, int offered, QuestionReporter& report) {
   const Block& block = f.blocks[q - 1];
   bool anyOption = false;
   for (std::size_t j = kFirstOptionLine - 1; j < block.lines.size(); ++j)
@@ -82,26 +73,14 @@ void SurveyInland(Survey& survey) {
   SetSurvey& set = survey.sets.back();
   Findings& findings = survey.findings;
 
-  std::optional<VariantFile> variants[11];
+  std::optional<BlockFile> variants[11];
   for (const DataFile& file : InlandFiles()) {
-    const auto path = FindDataFile(file.dosName);
-    if (!path) {
-      findings
-          .Error(DataPath(file.dosName), 0,
-                 std::string(Say("missing file: inland_exam does not start without it",
-                                 "нет файла: без него inland_exam не запускается")))
-          .sets = SetBit(QuestionSet::kInland);
-      continue;
-    }
-    std::string bytes, reason;
-    if (!ReadWholeFile(*path, bytes, reason)) {
-      findings.Error(*path, 0, Fill("cannot be read: {1}", "не читается: {1}", {reason}));
-      continue;
-    }
-    CheckTextFile(*path, bytes, findings);
-    if (file.kind != FileKind::kVariantFile) continue;
-    const std::string text = platform::DataTextToCp866(bytes);
-    variants[file.variant] = VariantFile{*path, ReadBlocks(text, kBlockLines), LastTextLine(text)};
+    const auto read = ReadSurveyedFile(file,
+                                       Say("missing file: inland_exam does not start without it",
+                                           "нет файла: без него inland_exam не запускается"),
+                                       SetBit(QuestionSet::kInland), findings);
+    if (read && file.kind == FileKind::kVariantFile)
+      variants[file.variant] = ReadBlockFile(read->path, read->bytes, kBlockLines);
   }
 
   for (int v = 1; v <= 10; ++v) {
@@ -112,19 +91,15 @@ void SurveyInland(Survey& survey) {
       cell.options = InlandOfferedOptions(q, v);
       cell.drawn = true;
       if (!fromFile) continue;
-      const VariantFile& f = *variants[v];
+      const BlockFile& f = *variants[v];
       QuestionReporter report(findings, f.path, QuestionSet::kInland, q, v);
-      if (q > static_cast<int>(f.blocks.size())) {
-        report.Error(f.lastLine,
-                     Fill("missing: the file has {1} questions (\"$\" blocks), {2} are needed; the "
-                          "program shows an empty screen with five answer boxes",
-                          "нет вопроса: в файле {1} вопросов (блоков \"$\"), нужно {2}; программа "
-                          "покажет пустой экран с пятью рамками ответов",
-                          {std::to_string(static_cast<int>(f.blocks.size())),
-                           std::to_string(kTextQuestions)}));
-        continue;
-      }
-      CheckBlockText(f, q, report);
+      const Block* block =
+          QuestionBlock(f, q, kTextQuestions,
+                        Say("the program shows an empty screen with five answer boxes",
+                            "программа покажет пустой экран с пятью рамками ответов"),
+                        report);
+      if (block == nullptr) continue;
+      CheckBlockText(*block, report);
       CheckOptions(f, q, cell.options, report);
     }
   }

@@ -44,6 +44,17 @@ void CheckShownLine(const ShownLine& line, const LineLimits& limits, QuestionRep
   }
 }
 
+const Block* QuestionBlock(const BlockFile& file, int q, int needed, std::string_view shown,
+                           QuestionReporter& report) {
+  const int blocks = static_cast<int>(file.blocks.size());
+  if (q <= blocks) return &file.blocks[q - 1];
+  report.Error(file.lastLine,
+               Fill("missing: the file has {1} questions (\"$\" blocks), {2} are needed; {3}",
+                    "нет вопроса: в файле {1} вопросов (блоков \"$\"), нужно {2}; {3}",
+                    {std::to_string(blocks), std::to_string(needed), shown}));
+  return nullptr;
+}
+
 void CheckTextBeforeCloser(const Block& block, QuestionReporter& report) {
   if (VisiblePart(block.beforeCloser).empty()) return;
   report.Warning(block.closerLine,

@@ -45,6 +45,11 @@ struct LineLimits {
 
 void CheckShownLine(const ShownLine& line, const LineLimits& limits, QuestionReporter& report);
 
+// The block of question q of the file, or nothing when the file has fewer blocks than the
+// `needed` questions: an error then, saying what the program shows instead (`shown`).
+const Block* QuestionBlock(const BlockFile& file, int q, int needed, std::string_view shown,
+                           QuestionReporter& report);
+
 // Text on the line of a block's closing "$", in front of it, which no program shows.
 void CheckTextBeforeCloser(const Block& block, QuestionReporter& report);
 

@@ -14,8 +14,6 @@ namespace examiner {
 
 namespace {
 
-std::string Escape(std::string_view text) { return HtmlEscaped(text); }
-
 std::string Percent(double share) {
   char text[16];
   std::snprintf(text, sizeof text, "%.0f%%", share * 100);
@@ -88,11 +86,11 @@ std::string ShareChart(const std::vector<const AskedFigures*>& rows,
   for (const AskedFigures* f : rows) {
     const double width = std::max(f->Share() * kBarWidth, f->wrong > 0 ? 1.0 : 0.0);
     svg += "<text x=\"" + std::to_string(kLabelWidth - 6) + "\" y=\"" + std::to_string(y + 14) +
-           "\" text-anchor=\"end\">" + Escape(label(*f)) + "</text>";
+           "\" text-anchor=\"end\">" + HtmlEscaped(label(*f)) + "</text>";
     svg += "<rect class=\"bar" + std::string(f->Share() >= 0.5 ? " high" : "") + "\" x=\"" +
            std::to_string(kLabelWidth) + "\" y=\"" + std::to_string(y + 3) + "\" width=\"" +
            Number(width) + "\" height=\"" + std::to_string(kRow - 6) + "\"><title>" +
-           Escape(label(*f)) + ": " + Percent(f->Share()) + "</title></rect>";
+           HtmlEscaped(label(*f)) + ": " + Percent(f->Share()) + "</title></rect>";
     svg += "<text x=\"" + Number(kLabelWidth + width + 6) + "\" y=\"" + std::to_string(y + 14) +
            "\">" + Percent(f->Share()) + "</text>\n";
     y += kRow;
@@ -179,7 +177,7 @@ std::string CountsHeader(std::string_view first) {
 }
 
 std::string CountsRow(const std::string& label, const TicketCounts& c) {
-  return "<tr><td class=\"text\">" + Escape(label) + "</td><td>" + std::to_string(c.tickets) +
+  return "<tr><td class=\"text\">" + HtmlEscaped(label) + "</td><td>" + std::to_string(c.tickets) +
          "</td><td>" + std::to_string(c.passed) + "</td><td>" + std::to_string(c.Failed()) +
          "</td><td>" + Rate(c) + "</td></tr>\n";
 }
@@ -235,7 +233,7 @@ void Questions(std::string& html, const ReportFigures& f) {
                           "неверным), сначала самые трудные.")) +
           "</p>\n";
   for (const auto& group : ByProgramAndLanguage(f.questions)) {
-    html += "<h3>" + Escape(ProgramTitle(group[0]->program, group[0]->language)) +
+    html += "<h3>" + HtmlEscaped(ProgramTitle(group[0]->program, group[0]->language)) +
             "</h3>\n<div class=\"pair\">\n";
     html += ShareChart(group, [](const AskedFigures& q) {
       return Fill("question {1}", "вопрос {1}", {std::to_string(q.question)});
@@ -289,7 +287,7 @@ void FlaggedVariants(std::string& html, const ReportPage& page) {
   for (const AskedFigures* v : flagged) {
     const char most = v->MostChosenWrong();
     html += "<tr class=\"flagged\"><td class=\"text\">" +
-            Escape(ProgramTitle(v->program, v->language)) + "</td><td>" +
+            HtmlEscaped(ProgramTitle(v->program, v->language)) + "</td><td>" +
             std::to_string(v->question) + "</td><td>" + std::to_string(v->variant) + "</td><td>" +
             std::to_string(v->asked) + "</td><td>" + std::to_string(v->wrong) + "</td><td>" +
             Percent(v->Share()) + "</td><td>" + Percent(QuestionShare(f, *v)) + "</td><td>" +
@@ -315,7 +313,7 @@ void FlaggedVariants(std::string& html, const ReportPage& page) {
 // Questions down, variants across: each cell the variant's wrong share, how often it was asked
 // and the wrong option chosen most.
 void VariantMatrix(std::string& html, const std::vector<const AskedFigures*>& group) {
-  html += "<h3>" + Escape(ProgramTitle(group[0]->program, group[0]->language)) +
+  html += "<h3>" + HtmlEscaped(ProgramTitle(group[0]->program, group[0]->language)) +
           "</h3>\n<table class=\"matrix\">\n<tr><th>" + std::string(Say("question", "вопрос")) +
           "</th>";
   for (int v = 1; v <= 10; ++v)
@@ -376,7 +374,7 @@ void Times(std::string& html, const ReportPage& page) {
     const std::vector<int>& seconds = page.figures->seconds.at(program);
     const int limit =
         page.timeLimitMinutes > 0 ? page.timeLimitMinutes : DefaultTimeLimitMinutes(program);
-    html += "<h3>" + Escape(ProgramTitle(program, "")) + "</h3>\n";
+    html += "<h3>" + HtmlEscaped(ProgramTitle(program, "")) + "</h3>\n";
     if (page.timeLimitMinutes == 0)
       html += "<p>" +
               std::string(Say("The dashed line is the time limit the program starts with; the "
@@ -401,17 +399,17 @@ std::string RenderReportHtml(const ReportPage& page) {
   html += "<p class=\"meta\">" +
           Fill("Tickets from {1} to {2}", "Билеты с {1} по {2}", {f.firstDate, f.lastDate});
   if (!page.selection->program.empty())
-    html += ", " + Escape(ProgramTitle(page.selection->program, ""));
+    html += ", " + HtmlEscaped(ProgramTitle(page.selection->program, ""));
   html += ". " + std::string(Say("Histories:", "Истории:"));
   for (size_t i = 0; i < page.files.size(); ++i)
-    html += (i ? ", " : " ") + std::string("<code>") + Escape(page.files[i]) + "</code>";
+    html += (i ? ", " : " ") + std::string("<code>") + HtmlEscaped(page.files[i]) + "</code>";
   html += ".</p>\n";
   if (!page.problems.empty()) {
     html += "<div class=\"problems\"><p>" +
             std::string(Say("Rows that could not be read were left out:",
                             "Строки, которые не удалось прочитать, не учтены:")) +
             "</p><ul>\n";
-    for (const std::string& p : page.problems) html += "<li>" + Escape(p) + "</li>\n";
+    for (const std::string& p : page.problems) html += "<li>" + HtmlEscaped(p) + "</li>\n";
     html += "</ul></div>\n";
   }
   Summary(html, f);

@@ -30,6 +30,23 @@ bool SurveyWorkingDirectory(Survey& survey) {
   return true;
 }
 
+std::optional<SurveyedFile> ReadSurveyedFile(const DataFile& file, std::string_view missing,
+                                             unsigned sets, Findings& findings) {
+  const auto path = FindDataFile(file.dosName);
+  if (!path) {
+    findings.Error(DataPath(file.dosName), 0, std::string(missing)).sets = sets;
+    return std::nullopt;
+  }
+  SurveyedFile read{*path, {}};
+  std::string reason;
+  if (!ReadWholeFile(*path, read.bytes, reason)) {
+    findings.Error(*path, 0, Fill("cannot be read: {1}", "не читается: {1}", {reason}));
+    return std::nullopt;
+  }
+  CheckTextFile(*path, read.bytes, findings);
+  return read;
+}
+
 bool SurveyAndTell(const std::string& dir, Survey& survey, int& exitCode) {
   exitCode = kExitTrouble;
   if (!OpenQuestionScreens()) {

@@ -3,6 +3,9 @@
 // every question and variant, and the problems.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "examiner/data_files.h"
@@ -36,6 +39,16 @@ bool SurveyWorkingDirectory(Survey& survey);
 // the question screens opened, the findings told on standard error. The exit code is that of
 // `check` (kExitErrorsFound when there are errors); false when nothing could be surveyed.
 bool SurveyAndTell(const std::string& dir, Survey& survey, int& exitCode);
+
+// A data file found as its program finds it, read whole and checked as a text file
+// (CheckTextFile). Nothing when it is missing (told as an error with `missing`, concerning
+// `sets`) or cannot be read (told too).
+struct SurveyedFile {
+  std::string path;
+  std::string bytes;  // as stored: code page 866 or UTF-8
+};
+std::optional<SurveyedFile> ReadSurveyedFile(const DataFile& file, std::string_view missing,
+                                             unsigned sets, Findings& findings);
 
 // The parts of the survey, one per program, and the answer key both use.
 void SurveyInland(Survey& survey);
