@@ -115,14 +115,9 @@ TEST(EncounterScenario, AStoppedAnimationStaysOnItsLastFrame) {
     const int review = r.FindPrefix(QuestionLine(11, 1), control + 1);
     ASSERT_GT(review, control);
     parities.push_back(CountBetween(r, "delay 100", review, r.Find("key 120", review)) % 2);
-    int width = 0, height = 0;
-    const auto stopping = exam_test::ReadSnapshot(r.snapDir / "stopping.png", width, height);
-    const auto stopped = exam_test::ReadSnapshot(r.snapDir / "stopped.png", width, height);
-    ASSERT_EQ(width, 640);
-    int differing = 0;
-    for (int y = 60; y <= 260; ++y)
-      for (int x = 0; x <= 300; ++x) differing += stopping[y * width + x] != stopped[y * width + x];
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(exam_test::DifferingPixels(r.snapDir / "stopping.png", r.snapDir / "stopped.png", 0,
+                                         60, 300, 260),
+              0);
   }
   EXPECT_NE(parities[0], parities[1]) << "one run stops on page 0, the other on page 1";
 }

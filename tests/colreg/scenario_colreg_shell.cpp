@@ -166,15 +166,11 @@ TEST(ColregTestRun, MovingTheBoxLeavesTheLettersItCrossedWhole) {
                            false, dir);
   ASSERT_EQ(r.exitCode, 0) << r.standardError;
   for (const auto& [before, after] : {std::pair{"q1", "q1_back"}, std::pair{"q2", "q2_back"}}) {
-    int width = 0, height = 0;
-    const auto shown =
-        exam_test::ReadSnapshot(r.snapDir / (std::string(before) + ".png"), width, height);
-    const auto back =
-        exam_test::ReadSnapshot(r.snapDir / (std::string(after) + ".png"), width, height);
-    ASSERT_EQ(width, 640);
-    int changed = 0;
-    for (int i = 0; i < 262 * width; ++i) changed += shown[i] != back[i];  // the question area
-    EXPECT_EQ(changed, 0) << before << ": pixels that the box left changed";
+    // The question area: rows 0 to 261.
+    EXPECT_EQ(exam_test::DifferingPixels(r.snapDir / (std::string(before) + ".png"),
+                                         r.snapDir / (std::string(after) + ".png"), 0, 0, 639, 261),
+              0)
+        << before << ": pixels that the box left changed";
   }
 }
 

@@ -4,13 +4,12 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "colreg/shell/shell.h"
 #include "colreg/state/state.h"
 #include "platform/cp866.h"
+#include "tests/support/whole_file.h"
 #include "tests/support/working_folder.h"
 
 namespace {
@@ -23,10 +22,7 @@ class ResultsLogBlock : public ::testing::Test {
   void SetUp() override { colreg::ResetState(); }
 
   // What another reader of the file sees now.
-  std::string OnDisk() const {
-    std::ifstream in(folder_.Path() / "PRINT.PAS", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string OnDisk() const { return exam_test::ReadFile(folder_.Path() / "PRINT.PAS"); }
 
   // The log is written by name in the working directory: a fresh one for each test.
   exam_test::WorkingFolder folder_;

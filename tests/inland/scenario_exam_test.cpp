@@ -188,13 +188,10 @@ TEST(ExamScenario, TheHighlightGoneRoundLeavesThePictureAsItCameUp) {
     const auto r = RunWith(f, FixedVariantKeys(c.variant, c.question, c.question) +
                                   "Enter snap:shown " + steps + "snap:round Esc 4 Esc\n");
     ASSERT_EQ(r.exitCode, 0) << r.standardError;
-    int width = 0, height = 0;
-    const auto shown = exam_test::ReadSnapshot(r.snapDir / "shown.png", width, height);
-    const auto round = exam_test::ReadSnapshot(r.snapDir / "round.png", width, height);
-    ASSERT_EQ(width * height, 640 * 350);
-    int changed = 0;
-    for (int i = 0; i < 242 * width; ++i) changed += shown[i] != round[i];  // the question panel
-    EXPECT_EQ(changed, 0);
+    // The question panel: rows 0 to 241.
+    EXPECT_EQ(exam_test::DifferingPixels(r.snapDir / "shown.png", r.snapDir / "round.png", 0, 0,
+                                         639, 241),
+              0);
   }
 }
 

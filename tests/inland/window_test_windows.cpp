@@ -10,18 +10,19 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/wide_text.h"
 #include "tests/support/child_process.h"
 #include "tests/support/scenario.h"
 #include "tests/support/system.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using exam_test::WaitUntil;
 
 // Wine without a display cannot show a window: the probe window fails there.
 bool DesktopShowsWindows() {
@@ -70,16 +71,6 @@ int KeyLines(const fs::path& trace) {
   return n;
 }
 
-template <typename Done>
-bool WaitFor(Done done, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
-  const auto deadline = Clock::now() + limit;
-  while (!done()) {
-    if (Clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return true;
-}
-
 class WindowUnderWindows : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -99,7 +90,7 @@ class WindowUnderWindows : public ::testing::Test {
     std::string error;
     program_ = exam_test::StartChild(child, error);
     ASSERT_GE(program_, 0) << child.program << ": " << error;
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
       return (window_ = VisibleWindowOf(static_cast<DWORD>(program_))) != nullptr;
     })) << "no window appeared";
   }
@@ -111,7 +102,7 @@ class WindowUnderWindows : public ::testing::Test {
   void Key(WORD virtualKey) {
     const int before = KeyLines(trace_);
     Type(window_, virtualKey);
-    ASSERT_TRUE(WaitFor([&] { return KeyLines(trace_) > before; }))
+    ASSERT_TRUE(WaitUntil([&] { return KeyLines(trace_) > before; }))
         << "key " << virtualKey << " was not taken";
   }
 
@@ -122,16 +113,16 @@ class WindowUnderWindows : public ::testing::Test {
     int width = 0, height = 0;
     const std::vector<int> expected = exam_test::ReadSnapshot(reference, width, height);
     ASSERT_EQ(width, 640) << reference;
-    const bool same = WaitFor(
+    const bool same = WaitUntil(
         [&] {
           Type(window_, VK_F12);
-          WaitFor([&] { return fs::exists(Screenshot(screenshots_ + 1)); },
-                  std::chrono::seconds(3));
+          WaitUntil([&] { return fs::exists(Screenshot(screenshots_ + 1)); },
+                    std::chrono::seconds(3));
           for (; fs::exists(Screenshot(screenshots_ + 1)); ++screenshots_) {
             std::vector<int> shown;
             int w = 0, h = 0;
             // Read again until the program has written all of it.
-            WaitFor(
+            WaitUntil(
                 [&] {
                   return !(shown = exam_test::ReadSnapshot(Screenshot(screenshots_ + 1), w, h))
                               .empty();
@@ -198,7 +189,7 @@ TEST(NoWindowOnWindows, TheMessageComesInAMessageBox) {
   std::wstring environment;
   for (const std::string& s : exam_test::CurrentEnvironment())
     if (s.rfind("EXAM_", 0) != 0) environment += platform::WideFromUtf8(s) + L'\0';
-  environment += std::wstring(L"SDL_VIDEODRIVER=none") + L'\0' + L'\0';
+  environment += platform::WideFromUtf8(exam_test::kNoScreenSetting) + L'\0' + L'\0';
   std::wstring commandLine = L"\"" + platform::WideFromUtf8(exam_test::InlandExamPath()) + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -210,7 +201,7 @@ TEST(NoWindowOnWindows, TheMessageComesInAMessageBox) {
   CloseHandle(process.hThread);
 
   HWND box = nullptr;
-  const bool shown = WaitFor([&] {
+  const bool shown = WaitUntil([&] {
     box = VisibleWindowOf(process.dwProcessId);
     wchar_t className[16] = {};
     return box != nullptr && GetClassNameW(box, className, 16) > 0 &&

@@ -129,13 +129,17 @@ TEST_F(SurfaceTest, TheTextCursorUnderlinesItsCellInTheCellsColour) {
   static PagePixels out;
   RenderVisibleScreen(out);
   DrawTextCursor(out, 3, 2);  // column 3, row 2: the cell at x 16..23, y 14..27
-  for (int y = 0; y < kScreenHeight; ++y)
-    for (int x = 0; x < kScreenWidth; ++x) {
-      const bool underline = x >= 16 && x < 24 && (y == 26 || y == 27);
-      ASSERT_EQ(out[y][x], underline ? 3 : 0) << x << "," << y;
-    }
+  const auto expectUnderlineOnly = [&] {
+    for (int y = 0; y < kScreenHeight; ++y)
+      for (int x = 0; x < kScreenWidth; ++x) {
+        const bool underline = x >= 16 && x < 24 && (y == 26 || y == 27);
+        ASSERT_EQ(out[y][x], underline ? 3 : 0) << x << "," << y;
+      }
+  };
+  expectUnderlineOnly();
   DrawTextCursor(out, 81, 2);  // off the screen: nothing
   DrawTextCursor(out, 1, 26);
+  expectUnderlineOnly();
   text[1][2] = {0, 0};
   InitGraph(kEgaDriver, kEgaHiMode, "");
 }

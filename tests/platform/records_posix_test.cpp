@@ -28,6 +28,20 @@ int InChild(const std::function<void()>& child) {
   return status;
 }
 
+// A process that takes the folder's lock and is killed part-way through appending `record` to
+// "log": the file may not grow past 5300 bytes, and a write beyond that kills it (the system's
+// default for SIGXFSZ). Hands back how it ended.
+int KilledWhileAppending(const std::string& record) {
+  return InChild([&] {
+    std::signal(SIGXFSZ, SIG_DFL);
+    if (LockWorkingDirectory("exam.lock")) _exit(10);
+    rlimit limited{5300, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limited);
+    AppendRecord("log", record);
+    _exit(11);
+  });
+}
+
 TEST_F(RecordsTest, AWriteThatFailsPartWayIsCutBackToTheRecordBefore) {
   // The system lets a file grow to 1000 bytes: the second record of 600 stops after 400.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -50,17 +64,8 @@ TEST_F(RecordsTest, ARecordCutShortByAKillIsCompletedByTheNextLock) {
   const std::string earlier(5000, 'e');
   WriteFile("log", earlier);
   const std::string record = std::string(597, 'r') + "end";
-  // The child dies in the middle of the record: its file may not grow past 5300 bytes, and a
-  // write beyond that kills it (the system's default for SIGXFSZ).
-  const int status = InChild([&] {
-    std::signal(SIGXFSZ, SIG_DFL);
-    if (LockWorkingDirectory("exam.lock")) _exit(10);
-    rlimit limited{5300, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &limited);
-    AppendRecord("log", record);
-    _exit(11);
-  });
-  ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+  const int status = KilledWhileAppending(record);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
   ASSERT_EQ(ReadFile("log"), earlier + record.substr(0, 300)) << "torn, as a kill leaves it";
 
   EXPECT_FALSE(LockWorkingDirectory("exam.lock"));
@@ -71,28 +76,22 @@ TEST_F(RecordsTest, ARecordCutShortByAKillIsCompletedByTheNextLock) {
 
 TEST_F(RecordsTest, ARecordFileChangedSinceTheKillIsLeftAlone) {
   WriteFile("log", std::string(5000, 'e'));
-  const int status = InChild([&] {
-    std::signal(SIGXFSZ, SIG_DFL);
-    if (LockWorkingDirectory("exam.lock")) _exit(10);
-    rlimit limited{5300, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &limited);
-    AppendRecord("log", std::string(600, 'r'));
-    _exit(11);
-  });
-  ASSERT_TRUE(WIFSIGNALED(status));
+  const int status = KilledWhileAppending(std::string(600, 'r'));
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
   WriteFile("log", "replaced by the examiner");
   EXPECT_FALSE(LockWorkingDirectory("exam.lock"));
   EXPECT_EQ(ReadFile("log"), "replaced by the examiner");
 }
 
 TEST_F(RecordsTest, OneProcessAtATimeHoldsTheFolderAndItsEndLetsGo) {
-  EXPECT_EQ(WEXITSTATUS(InChild([] { _exit(LockWorkingDirectory("exam.lock") ? 1 : 0); })), 0);
+  // A status of 0 is an exit with code 0; a child that crashed shows as anything else.
+  EXPECT_EQ(InChild([] { _exit(LockWorkingDirectory("exam.lock") ? 1 : 0); }), 0);
   ASSERT_FALSE(LockWorkingDirectory("exam.lock")) << "the child's lock ended with it";
   const int status = InChild([this] {
     const FileTrouble trouble = LockWorkingDirectory("exam.lock");
     _exit(trouble.fault == FileFault::kBusy && trouble.path == folder_.Path().string() ? 0 : 1);
   });
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "busy, naming the folder";
+  EXPECT_EQ(status, 0) << "busy, naming the folder";
 }
 
 }  // namespace

@@ -10,12 +10,12 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -71,12 +71,8 @@ TEST(TerminalModes, AreRestoredOnEveryWayOut) {
       const pid_t pid = StartOnTerminal(slave, "poll", headless);
       ASSERT_GT(pid, 0);
 
-      bool raw = false;
-      for (int i = 0; i < 500 && !raw; ++i) {
-        raw = !Echoes(slave);
-        if (!raw) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      }
-      EXPECT_TRUE(raw) << "the probe never put the terminal into raw mode";
+      EXPECT_TRUE(exam_test::WaitUntil([&] { return !Echoes(slave); }))
+          << "the probe never put the terminal into raw mode";
       if (ending.typed != nullptr) {
         ASSERT_EQ(write(master, ending.typed, 1), 1);
       } else {
@@ -86,11 +82,12 @@ TEST(TerminalModes, AreRestoredOnEveryWayOut) {
       int status = 0;
       // The terminal's output is read as it comes, so that the probe never blocks writing.
       std::vector<char> output(4096);
-      for (int i = 0; i < 1000 && waitpid(pid, &status, WNOHANG) == 0; ++i) {
+      const bool ended = exam_test::WaitUntil([&] {
         pollfd p{master, POLLIN, 0};
-        if (poll(&p, 1, 10) > 0) (void)!read(master, output.data(), output.size());
-      }
-      if (waitpid(pid, &status, WNOHANG) == 0) {
+        if (poll(&p, 1, 0) > 0) (void)!read(master, output.data(), output.size());
+        return waitpid(pid, &status, WNOHANG) == pid;
+      });
+      if (!ended) {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
         ADD_FAILURE() << "the probe did not end";

@@ -107,6 +107,7 @@ TEST_F(SmallDisk, AStartThatLetsACandidateSitRecordsTheTicket) {
   // pages left, and the finished ticket was lost with exit code 2.
   ASSERT_EQ(Run("Esc").exitCode, 0);  // the history exists, with its header
   const off_t page = sysconf(_SC_PAGESIZE);
+  bool sat = false;  // by a start with fewer pages free
   for (int pages = 0; pages <= 4; ++pages) {
     SCOPED_TRACE(std::to_string(pages) + " pages free");
     const auto runsBefore = HistoryRunsIn(disk_).size();
@@ -116,8 +117,12 @@ TEST_F(SmallDisk, AStartThatLetsACandidateSitRecordsTheTicket) {
     const auto r = Run(Tickets(1));
     if (r.exitCode == 1) {
       EXPECT_FALSE(r.HasPrefix("graph ")) << "refused, but after a candidate sat";
+      // The log's block, its copy in the lock file and the history's rows: three pages.
+      EXPECT_LT(pages, 3) << "refused with room for the ticket's records";
+      EXPECT_FALSE(sat) << "refused with more room than a start that let a candidate sit";
       continue;
     }
+    sat = true;
     EXPECT_EQ(r.exitCode, 0) << r.standardError;
     int blocks = 0;
     ASSERT_TRUE(WholeLogBlocks(ReadFile(disk_ / "PRINT.PAS"), blocks));

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 
 #include "tests/support/child_process.h"
 #include "tests/support/system.h"
+#include "tests/support/wait_until.h"
 
 namespace records_test {
 
@@ -15,7 +15,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto kPatience = 20s;
 constexpr char kHistoryHeader[] =
     "\xEF\xBB\xBF"
     "date;time;program;language;ticket;question;variant;answer;right;correct;seconds\r\n";
@@ -62,15 +61,17 @@ void LiveProgram::Type(const std::string& bytes) {
 bool LiveProgram::TakeTicket() {
   const size_t before = HistoryRowCount(dir_ / "results.csv");
   Type("\r");
-  const auto deadline = std::chrono::steady_clock::now() + kPatience;
   // The run throws away the keys typed before it began: Esc until one ends it.
-  while (HistoryRowCount(dir_ / "results.csv") == before) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      ADD_FAILURE() << "the ticket's history rows never came";
-      return false;
-    }
-    Type("\x1b");
-    std::this_thread::sleep_for(60ms);
+  const bool recorded = exam_test::WaitUntil(
+      [&] {
+        if (HistoryRowCount(dir_ / "results.csv") != before) return true;
+        Type("\x1b");
+        return false;
+      },
+      exam_test::kPatience, 60ms);
+  if (!recorded) {
+    ADD_FAILURE() << "the ticket's history rows never came";
+    return false;
   }
   Type("4");
   return true;
@@ -82,14 +83,10 @@ exam_test::ScenarioResult LiveProgram::End() {
 }
 
 bool LockHeldByAnother(const fs::path& dir) {
-  const auto deadline = std::chrono::steady_clock::now() + kPatience;
   // Tried once the program has made its history, which it does after taking the lock: a try
   // takes the lock for a moment when it is free, and would turn away a program taking it then.
-  while (!fs::exists(dir / "results.csv")) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(10ms);
-  }
-  return exam_test::LockedByAnotherProcess(dir / "exam.lock");
+  return exam_test::WaitUntil([&] { return fs::exists(dir / "results.csv"); }) &&
+         exam_test::LockedByAnotherProcess(dir / "exam.lock");
 }
 
 bool WholeLogBlocks(const std::string& log, int& blocks) {

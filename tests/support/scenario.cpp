@@ -181,4 +181,22 @@ std::vector<int> ReadSnapshot(const fs::path& pngPath, int& width, int& height) 
   return out;
 }
 
+int DifferingPixels(const fs::path& a, const fs::path& b, int x1, int y1, int x2, int y2) {
+  int width = 0, height = 0;
+  const std::vector<int> first = ReadSnapshot(a, width, height);
+  if (width != platform::kScreenWidth || height != platform::kScreenHeight) {
+    ADD_FAILURE() << a << " is " << width << " x " << height << ", not a screen";
+    return -1;
+  }
+  const std::vector<int> second = ReadSnapshot(b, width, height);
+  if (width != platform::kScreenWidth || height != platform::kScreenHeight) {
+    ADD_FAILURE() << b << " is " << width << " x " << height << ", not a screen";
+    return -1;
+  }
+  int differing = 0;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) differing += first[y * width + x] != second[y * width + x];
+  return differing;
+}
+
 }  // namespace exam_test

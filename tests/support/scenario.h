@@ -86,4 +86,9 @@ bool OpenHeadlessScreen();
 // Reads a PNG snapshot into colour indices of the EGA palette (-1 for a colour not in it).
 std::vector<int> ReadSnapshot(const std::filesystem::path& png, int& width, int& height);
 
+// How many pixels differ between two snapshots of the screen within the box x1..x2, y1..y2;
+// -1, with a test failure, when either is not a 640 x 350 picture.
+int DifferingPixels(const std::filesystem::path& a, const std::filesystem::path& b, int x1, int y1,
+                    int x2, int y2);
+
 }  // namespace exam_test

@@ -113,7 +113,11 @@ lock_is_held() {
   # outlive it, lock and all).
   (exec 9>"$1/exam.lock" && flock 9 && exec sleep 600) </dev/null >/dev/null 2>&1 &
   lock_holder=$!
-  while flock -n "$1/exam.lock" true; do sleep 0.05; done
+  # Until it holds the lock; 20 s at the most: a holder that failed shows as a start not refused.
+  for _ in $(seq 400); do
+    flock -n "$1/exam.lock" true || break
+    sleep 0.05
+  done
 }
 release_lock() {
   [ -n "$lock_holder" ] && kill "$lock_holder" 2>/dev/null && wait "$lock_holder" 2>/dev/null
