@@ -315,10 +315,9 @@ class WindowBackend final : public Backend {
   static bool DisplayNamed() {
 #ifdef _WIN32
     return true;  // a Windows program always runs on a desktop
+#else
+    return !DisplayDescription().empty();
 #endif
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
-      if (const char* value = std::getenv(name); value != nullptr && *value != '\0') return true;
-    return false;
   }
 
   // SDL falls back to drivers that draw nowhere; a window nobody sees is no screen, unless
