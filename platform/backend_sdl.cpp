@@ -284,14 +284,12 @@ class WindowBackend final : public Backend {
       if (staging_ == nullptr) return;
     }
     SDL_Surface* target = direct ? window : staging_;
-    if (all || window->w != pictureWidth_ || window->h != pictureHeight_) {
+    if (all || !scaler_.SizedFor(window->w, window->h)) {
       uint32_t colors[16];
       for (int c = 0; c < 16; ++c)
         colors[c] = SDL_MapRGB(target->format, (kEgaPalette[c] >> 16) & 0xFF,
                                (kEgaPalette[c] >> 8) & 0xFF, kEgaPalette[c] & 0xFF);
       scaler_.Resize(window->w, window->h, colors, SDL_MapRGB(target->format, 0, 0, 0));
-      pictureWidth_ = window->w;
-      pictureHeight_ = window->h;
     }
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
     const PictureScaler::Rows rows =
@@ -487,8 +485,6 @@ class WindowBackend final : public Backend {
   WindowEventWait events_;
   PictureScaler scaler_;
   SDL_Surface* staging_ = nullptr;  // when the window's pixels are not 32-bit
-  int pictureWidth_ = 0;
-  int pictureHeight_ = 0;
   bool windowFailed_ = false;
   SDL_Rect windowed_{0, 0, 0, 0};  // the window's place before full screen
   bool coversScreen_ = false;      // full screen without a window manager
