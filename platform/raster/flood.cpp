@@ -73,8 +73,6 @@ class RegionMap {
     return FirstLook(row, y, w);
   }
 
-  bool Open(int x, int y) { return Word(y, x / kWordBits) >> (x % kWordBits) & 1; }
-
   // The open run through (x, y), which must be open: both ends, found a word at a time.
   void Run(int x, int y, int& x1, int& x2) {
     int w = x / kWordBits;
