@@ -131,9 +131,8 @@ class WindowBackend final : public Backend {
       const CursorPosition cursor = TextCursor();
       DrawTextCursor(frame_, cursor.column, cursor.row);
     }
-    // A waiting program presents at every poll; only a changed picture costs an upload.
-    if (!dirty_ && std::memcmp(frame_, shown_, sizeof frame_) == 0) return;
-    std::memcpy(shown_, frame_, sizeof frame_);
+    // A waiting program presents at every poll; the scaler keeps the page it drew last, so only
+    // a changed picture costs drawing and an upload.
     ShowPicture(dirty_);
     dirty_ = false;
   }
@@ -491,7 +490,6 @@ class WindowBackend final : public Backend {
   bool dirty_ = true;
   Uint32 lastPoll_ = 0;
   PagePixels frame_{};
-  PagePixels shown_{};
   std::deque<uint8_t> keys_;
 
   SDL_AudioDeviceID audio_ = 0;
