@@ -76,11 +76,13 @@ class HeadlessBackend final : public Backend {
 
   void ConsoleOutput(std::string_view cp866Text, bool newLine) override {
     // A scripted run keeps the terminal quiet; a person at the terminal sees the console.
-    if (!scripted_ && (!cp866Text.empty() || newLine)) terminal::Write(cp866Text, newLine);
+    if (!scripted_) terminal_.ConsoleOutput(cp866Text, newLine);
   }
 
   bool KeyWaiting() override {
     if (!scripted_) {
+      // Unlike the terminal backend's poll, no wait once the input has ended: the clock is
+      // simulated, and a program polling until a time comes gets there without real waiting.
       clock_.Sleep(1);
       return terminal::KeyWaiting(terminal::InputEnded() ? 0 : kTerminalPollMs);
     }
@@ -90,11 +92,7 @@ class HeadlessBackend final : public Backend {
   }
 
   uint8_t NextKey() override {
-    if (!scripted_) {
-      int key = terminal::NextKey();
-      if (key < 0) EndOfKeys("keyboard input ended");
-      return static_cast<uint8_t>(key);
-    }
+    if (!scripted_) return terminal_.NextKey();
     ScriptedKeyboard::Read read = clock_.Next();
     for (const auto& name : read.snaps) Snap(name);
     if (read.exhausted) EndOfKeys("key script exhausted");
@@ -121,6 +119,7 @@ class HeadlessBackend final : public Backend {
 
   ScriptedKeyboard clock_;
   bool scripted_ = false;
+  Backend& terminal_ = *MakeTerminalBackend();  // console and keys without a script
   std::string snapDir_ = ".";
 };
 

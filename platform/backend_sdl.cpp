@@ -131,9 +131,8 @@ class WindowBackend final : public Backend {
       const CursorPosition cursor = TextCursor();
       DrawTextCursor(frame_, cursor.column, cursor.row);
     }
-    // A waiting program presents at every poll; only a changed picture costs an upload.
-    if (!dirty_ && std::memcmp(frame_, shown_, sizeof frame_) == 0) return;
-    std::memcpy(shown_, frame_, sizeof frame_);
+    // A waiting program presents at every poll; the scaler keeps the page it drew last, so only
+    // a changed picture costs drawing and an upload.
     ShowPicture(dirty_);
     dirty_ = false;
   }
@@ -284,14 +283,12 @@ class WindowBackend final : public Backend {
       if (staging_ == nullptr) return;
     }
     SDL_Surface* target = direct ? window : staging_;
-    if (all || window->w != pictureWidth_ || window->h != pictureHeight_) {
+    if (all || !scaler_.SizedFor(window->w, window->h)) {
       uint32_t colors[16];
       for (int c = 0; c < 16; ++c)
         colors[c] = SDL_MapRGB(target->format, (kEgaPalette[c] >> 16) & 0xFF,
                                (kEgaPalette[c] >> 8) & 0xFF, kEgaPalette[c] & 0xFF);
       scaler_.Resize(window->w, window->h, colors, SDL_MapRGB(target->format, 0, 0, 0));
-      pictureWidth_ = window->w;
-      pictureHeight_ = window->h;
     }
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
     const PictureScaler::Rows rows =
@@ -315,10 +312,9 @@ class WindowBackend final : public Backend {
   static bool DisplayNamed() {
 #ifdef _WIN32
     return true;  // a Windows program always runs on a desktop
+#else
+    return !DisplayDescription().empty();
 #endif
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
-      if (const char* value = std::getenv(name); value != nullptr && *value != '\0') return true;
-    return false;
   }
 
   // SDL falls back to drivers that draw nowhere; a window nobody sees is no screen, unless
@@ -488,15 +484,12 @@ class WindowBackend final : public Backend {
   WindowEventWait events_;
   PictureScaler scaler_;
   SDL_Surface* staging_ = nullptr;  // when the window's pixels are not 32-bit
-  int pictureWidth_ = 0;
-  int pictureHeight_ = 0;
   bool windowFailed_ = false;
   SDL_Rect windowed_{0, 0, 0, 0};  // the window's place before full screen
   bool coversScreen_ = false;      // full screen without a window manager
   bool dirty_ = true;
   Uint32 lastPoll_ = 0;
   PagePixels frame_{};
-  PagePixels shown_{};
   std::deque<uint8_t> keys_;
 
   SDL_AudioDeviceID audio_ = 0;

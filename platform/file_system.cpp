@@ -27,6 +27,13 @@ bool Overwrite(int fd, std::string_view bytes, int& error) {
   return SeekToStart(fd, error) && WriteAll(fd, bytes, error) && CutTo(fd, size, error);
 }
 
+int DescribedOrClosed(int fd, FileInfo& info, int& error) {
+  if (fd == kNoFile) return kNoFile;
+  if (Describe(fd, info, error)) return fd;
+  Close(fd);
+  return kNoFile;
+}
+
 std::FILE* TextStream(std::string_view text, int& error) {
   std::FILE* file = ScratchStream(text.size(), error);
   if (file == nullptr) return nullptr;

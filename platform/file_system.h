@@ -101,4 +101,10 @@ bool SeekToStart(int fd, int& error);
 // closed.
 std::FILE* ScratchStream(size_t size, int& error);
 
+// ---- Shared by the systems' versions ----
+
+// A file just opened (or kNoFile) with its state in `info`: `fd`, or kNoFile when the state
+// cannot be had, the file then closed.
+int DescribedOrClosed(int fd, FileInfo& info, int& error);
+
 }  // namespace platform::os

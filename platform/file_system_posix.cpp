@@ -60,11 +60,7 @@ int OpenForReading(const std::string& path, FileInfo& info, int& error) {
   const int fd =
       Retrying([&] { return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
   if (fd < 0) return Fail(error);
-  if (!Describe(fd, info, error)) {
-    close(fd);
-    return kNoFile;
-  }
-  return fd;
+  return DescribedOrClosed(fd, info, error);
 }
 
 std::FILE* ReadingStream(int fd, int& error) {
@@ -103,11 +99,7 @@ int OpenForAppending(const std::string& path, bool create, bool& created, FileIn
       created = fd >= 0;
     }
     if (fd < 0) return Fail(error);
-    if (!Describe(fd, info, error)) {
-      close(fd);
-      return kNoFile;
-    }
-    return fd;
+    return DescribedOrClosed(fd, info, error);
   }
 }
 

@@ -153,13 +153,7 @@ int OpenForReading(const std::string& path, FileInfo& info, int& error) {
       CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return FailOpening(path, error);
-  const int fd = Descriptor(handle, _O_RDONLY, error);
-  if (fd == kNoFile) return kNoFile;
-  if (!Describe(fd, info, error)) {
-    _close(fd);
-    return kNoFile;
-  }
-  return fd;
+  return DescribedOrClosed(Descriptor(handle, _O_RDONLY, error), info, error);
 }
 
 std::FILE* ReadingStream(int fd, int& error) {
@@ -206,12 +200,7 @@ int OpenForAppending(const std::string& path, bool create, bool& created, FileIn
     fd = OpenNotThroughLink(path, OPEN_ALWAYS, _O_RDWR | _O_APPEND, made, error);
     created = fd != kNoFile && made;
   }
-  if (fd == kNoFile) return kNoFile;
-  if (!Describe(fd, info, error)) {
-    _close(fd);
-    return kNoFile;
-  }
-  return fd;
+  return DescribedOrClosed(fd, info, error);
 }
 
 int CreateExclusive(const std::string& path, int& error) {

@@ -19,6 +19,8 @@ class PictureScaler {
   // The window's size and the 32-bit values of the 16 EGA colours and of black in its format;
   // the next Draw draws everything.
   void Resize(int width, int height, const uint32_t (&colors)[16], uint32_t black);
+  // True when the last Resize was for a window of this size.
+  bool SizedFor(int width, int height) const { return width == width_ && height == height_; }
 
   // Window rows first..last (inclusive) were drawn; none when first > last.
   struct Rows {

@@ -6,8 +6,7 @@
 namespace platform {
 
 std::optional<std::string> EnvironmentText(const char* name) {
-  std::wstring wideName(name, name + std::char_traits<char>::length(name));  // names are ASCII
-  const wchar_t* value = _wgetenv(wideName.c_str());
+  const wchar_t* value = _wgetenv(WideFromUtf8(name).c_str());
   if (value == nullptr) return std::nullopt;
   return Utf8FromWide(value);
 }

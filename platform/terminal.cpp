@@ -203,15 +203,7 @@ bool ReadChunk() {
 void ReadAvailable(int timeoutMs) {
   if (inputEnded) return;
   EnterRawMode();
-  if (!InputReady(timeoutMs) || !ReadChunk()) return;
-  // An Esc key and the start of an escape sequence look alike until the next byte is late.
-  while (decoder.InsideSequence()) {
-    if (!InputReady(40)) {
-      decoder.InputPaused();
-      return;
-    }
-    if (!ReadChunk()) return;
-  }
+  ReadKeyBytes(decoder, timeoutMs, InputReady, ReadChunk);
 }
 
 }  // namespace

@@ -35,6 +35,24 @@ class TerminalKeyDecoder {
   std::deque<uint8_t> keys_;
 };
 
+// Reads what the terminal sends into `decoder`: waits up to `timeoutMs` (-1: for ever) for the
+// first bytes, then reads on while an escape sequence is unfinished, since an Esc key and the
+// start of an escape sequence look alike until the next byte is late. `ready(ms)` waits up to
+// ms for bytes (or the end of the input); `readChunk()` feeds what is there to the decoder and
+// is false once the input has ended.
+template <typename Ready, typename ReadChunk>
+void ReadKeyBytes(TerminalKeyDecoder& decoder, int timeoutMs, Ready ready, ReadChunk readChunk) {
+  constexpr int kSequenceGapMs = 40;
+  if (!ready(timeoutMs) || !readChunk()) return;
+  while (decoder.InsideSequence()) {
+    if (!ready(kSequenceGapMs)) {
+      decoder.InputPaused();
+      return;
+    }
+    if (!readChunk()) return;
+  }
+}
+
 // Console output for the terminal: the text in UTF-8, and a line end when asked.
 std::string TerminalText(std::string_view cp866Text, bool newLine);
 

@@ -137,15 +137,9 @@ bool ReadChunk(HANDLE input) {
 }
 
 void ReadStream(HANDLE input, int timeoutMs) {
-  if (!StreamReady(input, timeoutMs) || !ReadChunk(input)) return;
-  // An Esc key and the start of an escape sequence look alike until the next byte is late.
-  while (decoder.InsideSequence()) {
-    if (!StreamReady(input, 40)) {
-      decoder.InputPaused();
-      return;
-    }
-    if (!ReadChunk(input)) return;
-  }
+  ReadKeyBytes(
+      decoder, timeoutMs, [&](int ms) { return StreamReady(input, ms); },
+      [&] { return ReadChunk(input); });
 }
 
 // Reads what is there, waiting up to timeoutMs (-1: for ever) for the first key.

@@ -73,8 +73,6 @@ class RegionMap {
     return FirstLook(row, y, w);
   }
 
-  bool Open(int x, int y) { return Word(y, x / kWordBits) >> (x % kWordBits) & 1; }
-
   // The open run through (x, y), which must be open: both ends, found a word at a time.
   void Run(int x, int y, int& x1, int& x2) {
     int w = x / kWordBits;
@@ -170,7 +168,8 @@ void FloodFillBorder(const Canvas& canvas, int x, int y, uint8_t border, const F
   }
 
   RegionMap region(canvas, border);
-  // A pattern whose rows are all set or all clear paints one colour, a plain memset per span.
+  // A pattern whose rows are all set or all clear paints one colour, which a short span takes
+  // pixel by pixel here; a longer one goes to FillSpan, which sets such a row at once.
   const uint8_t firstRow = PatternRow(fill.pattern, 0);
   bool plain = firstRow == 0 || firstRow == 0xFF;
   for (int row = 1; row < 8 && plain; ++row) plain = PatternRow(fill.pattern, row) == firstRow;
@@ -205,9 +204,6 @@ void FloodFillBorder(const Canvas& canvas, int x, int y, uint8_t border, const F
       if (plain && x2 - x1 < 16) {  // short spans are common; a call would cost more
         for (uint8_t* p = &(*canvas.pixels)[s.y][x1]; p <= &(*canvas.pixels)[s.y][x2]; ++p)
           *p = plainColor;
-      } else if (plain) {
-        const int span = x2 - x1 + 1;
-        std::memset(&(*canvas.pixels)[s.y][x1], plainColor, static_cast<size_t>(span));
       } else {
         FillSpan(canvas, x1, x2, s.y, fill);
       }
