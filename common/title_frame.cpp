@@ -20,7 +20,8 @@ void DrawTitleFrame(const std::string_view (&bannerLines)[3], void (*drawEmblem)
 
   drawEmblem();
   // The emblem stands in the left half of the blue band; the window shows it as its icon.
-  UseAsWindowIcon(0, 0, 319, 55, kBlue);
+  UseAsWindowIcon(kEmblemArea.left, kEmblemArea.top, kEmblemArea.right, kEmblemArea.bottom,
+                  kEmblemArea.background);
 
   SetViewPort(0, 65, 639, 68, true);
   SetFillStyle(kSolidFill, kGreen);

@@ -5,7 +5,17 @@
 
 #include <string_view>
 
+#include "platform/graph.h"
+
 namespace common {
+
+// Where the emblem stands on both title screens: the left half of the blue banner band. The
+// window's icon and the desktop icons are both cut from this box, so that they look alike.
+struct EmblemArea {
+  int left, top, right, bottom;
+  platform::Color background;
+};
+inline constexpr EmblemArea kEmblemArea{0, 0, 319, 55, platform::kBlue};
 
 // Steps up to the menu field; leaves the viewport (0, 0)-(639, 340). The emblem is drawn on the
 // blue band, in white, filled up to its white outline.

@@ -1,7 +1,8 @@
 // Cuts the emblem out of a title-screen snapshot and writes it as a square desktop icon:
 //   make_icon TITLE.png ICON.png SIZE
 // The emblem is what is not banner blue in the left half of the banner; it is cut as the
-// window's icon is (platform/emblem_icon.h), from the programs' own drawing of the title.
+// window's icon is (the same area, common/title_frame.h), from the programs' own drawing of the
+// title.
 #include <png.h>
 
 #include <cstdio>
@@ -9,13 +10,11 @@
 #include <cstring>
 #include <vector>
 
+#include "common/title_frame.h"
 #include "platform/emblem_icon.h"
 #include "platform/surface.h"
 
 namespace {
-
-constexpr int kBannerBottom = 56;  // the blue banner band of both title screens
-constexpr uint8_t kBannerBlue = 1;
 
 // A 640 x 350 snapshot in the EGA colours back into colour indices.
 bool ReadTitle(const char* path, platform::PagePixels& page) {
@@ -65,8 +64,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "make_icon: the size must be 16 to 1024\n");
     return 2;
   }
-  const std::vector<uint8_t> icon = platform::CutEmblemIcon(
-      title, 0, 0, platform::kScreenWidth / 2 - 1, kBannerBottom - 1, kBannerBlue, size);
+  const common::EmblemArea& area = common::kEmblemArea;
+  const std::vector<uint8_t> icon = platform::CutEmblemIcon(title, area.left, area.top, area.right,
+                                                            area.bottom, area.background, size);
   if (icon.empty()) {
     std::fprintf(stderr, "make_icon: no emblem in the banner of %s\n", argv[1]);
     return 1;
