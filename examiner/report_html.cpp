@@ -182,13 +182,26 @@ std::string CountsRow(const std::string& label, const TicketCounts& c) {
          "</td><td>" + Rate(c) + "</td></tr>\n";
 }
 
+using ProgramKey = std::pair<std::string, std::string>;  // program, language
+
+// The order of every part that goes by program: inland_exam before colreg_test, Russian before
+// English.
+bool ShownBefore(const ProgramKey& a, const ProgramKey& b) {
+  return std::make_pair(a.first != "inland_exam", a.second != "ru") <
+         std::make_pair(b.first != "inland_exam", b.second != "ru");
+}
+
 void Summary(std::string& html, const ReportFigures& f) {
   html += "<h2>1. " + std::string(Say("Summary", "Итоги")) + "</h2>\n";
   Cards(html, f.total);
   html += "<h3>" + std::string(Say("By program and language", "По программам и языкам")) +
           "</h3>\n<table>\n" + CountsHeader(Say("program", "программа"));
-  for (const auto& [key, counts] : f.perProgram)
-    html += CountsRow(ProgramTitle(key.first, key.second), counts);
+  std::vector<const std::pair<const ProgramKey, TicketCounts>*> programs;
+  for (const auto& entry : f.perProgram) programs.push_back(&entry);
+  std::stable_sort(programs.begin(), programs.end(),
+                   [](const auto* a, const auto* b) { return ShownBefore(a->first, b->first); });
+  for (const auto* entry : programs)
+    html += CountsRow(ProgramTitle(entry->first.first, entry->first.second), entry->second);
   html += "</table>\n<h3>" + std::string(Say("By day", "По дням")) + "</h3>\n<table>\n" +
           CountsHeader(Say("date", "дата"));
   for (const auto& [date, counts] : f.perDay) html += CountsRow(date, counts);
@@ -198,10 +211,10 @@ void Summary(std::string& html, const ReportFigures& f) {
 // The groups of rows, one per program and language, in the order they come.
 std::vector<std::vector<const AskedFigures*>> ByProgramAndLanguage(
     const std::vector<AskedFigures>& rows) {
-  std::vector<std::pair<std::string, std::string>> keys;
+  std::vector<ProgramKey> keys;
   std::vector<std::vector<const AskedFigures*>> groups;
   for (const AskedFigures& r : rows) {
-    const std::pair<std::string, std::string> key{r.program, r.language};
+    const ProgramKey key{r.program, r.language};
     auto at = std::find(keys.begin(), keys.end(), key);
     if (at == keys.end()) {
       keys.push_back(key);
@@ -210,13 +223,10 @@ std::vector<std::vector<const AskedFigures*>> ByProgramAndLanguage(
     }
     groups[at - keys.begin()].push_back(&r);
   }
-  // inland_exam before colreg_test, Russian before English.
   std::vector<size_t> order(groups.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    return std::make_pair(keys[a].first != "inland_exam", keys[a].second != "ru") <
-           std::make_pair(keys[b].first != "inland_exam", keys[b].second != "ru");
-  });
+  std::sort(order.begin(), order.end(),
+            [&](size_t a, size_t b) { return ShownBefore(keys[a], keys[b]); });
   std::vector<std::vector<const AskedFigures*>> sorted;
   sorted.reserve(order.size());
   for (size_t i : order) sorted.push_back(std::move(groups[i]));

@@ -265,6 +265,33 @@ TEST(ReportPage, FlagsTheVariantInTheUsersLanguage) {
   }
 }
 
+// Every part of the page that goes by program lists them alike: inland_exam first, then
+// colreg_test in Russian, then in English, whatever the history's order.
+TEST(ReportPage, ListsTheProgramsInOneOrderInEveryPart) {
+  const fs::path work = exam_test::MakeWorkDir("");
+  std::string history = HistoryHeaderLine();
+  for (const auto& [program, language] : {std::pair<std::string, std::string>{"colreg_test", "en"},
+                                          {"colreg_test", "ru"},
+                                          {"inland_exam", "ru"}})
+    history += HistoryRow("2026-12-01", "10:00:00", program, language, 1, 1, 1, '1', '1', 600);
+  WriteFile(work / "results.csv", history);
+  const auto r = RunExaminer({"report", "results.csv"}, work, "C");
+  ASSERT_EQ(r.exitCode, 0) << r.standardError;
+  const std::string page = ReadFile(work / "report.html");
+  const std::string titles[] = {"inland_exam (inland waterways), Russian",
+                                "colreg_test (COLREG-72), Russian",
+                                "colreg_test (COLREG-72), English"};
+  // The summary's rows, then the headings of the questions' section.
+  for (const std::string& before : {std::string("<td class=\"text\">"), std::string("<h3>")}) {
+    size_t previous = 0;
+    for (const std::string& title : titles) {
+      const size_t at = page.find(before + title, previous);
+      EXPECT_NE(at, std::string::npos) << before << title << " is not after the one before";
+      if (at != std::string::npos) previous = at;
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
