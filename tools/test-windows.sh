@@ -9,12 +9,18 @@ build="$here/build-windows"
 
 # One Wine folder for the build and a Wine server kept for the whole run. Its background
 # services start here with their output sent away, so they hold no one's output open.
+# The server's socket folder (which Wine leaves behind in $TMPDIR) goes into a short scratch
+# folder of the run's own, removed at the end: short, because a socket's path has a length limit.
 export WINEPREFIX="$build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
+wine_tmp="$(mktemp -d)"
+export TMPDIR="$wine_tmp"
 xvfb_pid=""
 cleanup() {
   wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$wine_tmp"
 }
 trap cleanup EXIT
 wineserver -p

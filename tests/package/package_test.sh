@@ -14,7 +14,9 @@ fail() { echo "package test: FAILED: $*" >&2; failures=$((failures + 1)); }
 check() { local what=$1; shift; if "$@"; then echo "package test: ok: $what"; else fail "$what"; fi; }
 
 # --- the package itself ---
-lintian_out="$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)"
+# Lintian leaves its ELF index databases in the temporary folder; they go with the scratch one.
+mkdir -p "$scratch/tmp"
+lintian_out="$(TMPDIR="$scratch/tmp" lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)"
 [ -z "$lintian_out" ] || echo "$lintian_out"
 check "lintian finds no errors" bash -c '! grep -q "^E:" <<<"$1"' _ "$lintian_out"
 root="$scratch/root"
