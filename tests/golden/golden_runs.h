@@ -31,5 +31,9 @@ inline void PrintTo(const GoldenRun& run, std::ostream* os) { *os << run.name; }
 std::vector<GoldenRun> GoldenRuns();
 // The practice screens of the three programs (--practice), part of GoldenRuns.
 std::vector<GoldenRun> PracticeRuns();
+// A practice progress file in which each question has one variant new (the one ticketVariant
+// gives, so that the ticket is known), the others learned but for two in other boxes, so that
+// the title shows every box.
+std::string PracticeProgress(int questions, int (*ticketVariant)(int));
 
 }  // namespace golden

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/colreg/colreg_key_scripts.h"
+#include "tests/golden/golden_runs.h"
 #include "tests/golden/run_keys.h"
 #include "tests/golden/screen_check.h"
 #include "tests/support/scenario.h"
@@ -37,6 +38,7 @@ struct GuidePicture {
   // The screen names a file by its path, which each system writes with its own separator: the
   // picture is the one with "/".
   bool namesAPath = false;
+  std::vector<std::string> arguments;  // after the program's name
 };
 
 void PrintTo(const GuidePicture& picture, std::ostream* os) { *os << picture.name; }
@@ -107,6 +109,34 @@ GuidePicture Colreg(const Build& build, const std::string& what, std::string key
           {}};
 }
 
+// Practice with a progress in which the ticket's variant of each question is the one new item
+// (variant 1, but variant 3 of question 13, which moves in colreg_test), so that the ticket is
+// known and the title shows every box.
+int PracticeVariant(int q) { return q == 13 ? 3 : 1; }
+
+GuidePicture Practice(GuidePicture picture, int questions) {
+  picture.arguments = {"--practice"};
+  picture.prepare = [questions](const fs::path& dir) {
+    fs::create_directory(dir / "practice");
+    std::ofstream(dir / "practice" / "progress.csv", std::ios::binary)
+        << golden::PracticeProgress(questions, PracticeVariant);
+  };
+  return picture;
+}
+
+// The first questions of a practice ticket up to the judgement of `last`, answered right but
+// `last` itself wrong; any key goes on from a judgement.
+std::string PracticeAnswers(const fs::path& key, int questions, std::string (*choose)(int),
+                            int last) {
+  const auto digits = golden::SampleKey(exam_test::DataDir() / key, questions);
+  std::string keys;
+  for (int q = 1; q <= last; ++q) {
+    const int right = digits[q][PracticeVariant(q)] - '0';
+    keys += choose(q == last ? (right == 1 ? 2 : 1) : right) + (q == last ? "" : " Space\n");
+  }
+  return keys;
+}
+
 std::vector<GuidePicture> Pictures() {
   const std::string inlandTicket = golden::InlandFixed(3) + "Enter\n";
   std::vector<GuidePicture> pictures = {
@@ -132,6 +162,12 @@ std::vector<GuidePicture> Pictures() {
     };
     missing.namesAPath = true;
     pictures.push_back(missing);
+    pictures.push_back(Practice(Inland("inland_practice_title", ""), golden::kInlandQuestions));
+    pictures.push_back(Practice(
+        Inland("inland_practice_judged",
+               "Enter\n" + PracticeAnswers(fs::path("inland") / "VP" / "answers",
+                                           golden::kInlandQuestions, golden::InlandChoose, 2)),
+        golden::kInlandQuestions));
   }
   for (const Build& build : Builds()) {
     const std::string ticket = colreg_scripts::Settings(build.languageKey, 30, 2) + "Enter\n";
@@ -154,6 +190,14 @@ std::vector<GuidePicture> Pictures() {
     GuidePicture unwritable = Colreg(build, "log_unwritable", "");
     unwritable.prepare = [](const fs::path& dir) { fs::create_directory(dir / "PRINT.PAS"); };
     pictures.push_back(unwritable);
+    pictures.push_back(Practice(Colreg(build, "practice_title", ""), golden::kColregQuestions));
+    pictures.push_back(
+        Practice(Colreg(build, "practice_judged",
+                        colreg_scripts::Settings(build.languageKey, 30, 1) +
+                            "Enter Enter\n" +  // past the reset of the progress, then TEST
+                            PracticeAnswers(fs::path("colreg") / "MP" / "answers1.pas",
+                                            golden::kColregQuestions, golden::ColregChoose, 4)),
+                 golden::kColregQuestions));
   }
   return pictures;
 }
@@ -169,6 +213,7 @@ TEST_P(GuidePictures, AreTheProgramsScreens) {
   exam_test::ScenarioOptions options;
   options.dataSet = picture.dataSet;
   options.env = picture.env;
+  options.arguments = picture.arguments;
   const fs::path dir = exam_test::MakeWorkDir(picture.dataSet);
   if (picture.prepare) picture.prepare(dir);
   const exam_test::ScenarioResult r = exam_test::RunScenario(

@@ -26,22 +26,6 @@ std::string TwoDigits(int n) {
   return text;
 }
 
-// A progress in which each question has one variant new (the ticket's), the others learned but
-// for two in other boxes, so that the title shows every box.
-std::string Progress(int questions, int (*ticketVariant)(int)) {
-  std::string text = "\xEF\xBB\xBFquestion;variant;box;right;wrong;last_seen\r\n";
-  for (int q = 1; q <= questions; ++q) {
-    for (int v = 1; v <= 10; ++v) {
-      const char* box = v == ticketVariant(q) ? "new;0;0"
-                        : v == 9              ? "wrong;1;1"
-                        : v == 10             ? "right_once;1;0"
-                                              : "learned;2;0";
-      text += std::to_string(q) + ";" + std::to_string(v) + ";" + box + ";2026-11-30 09:00:00\r\n";
-    }
-  }
-  return text;
-}
-
 // The practice tickets ask variant 1, but question 13 of colreg_test variant 3, which moves.
 int InlandTicketVariant(int) { return 1; }
 int ColregTicketVariant(int q) { return q == 13 ? 3 : 1; }
@@ -80,7 +64,7 @@ GoldenRun InlandPractice() {
   run.arguments = {"--practice"};
   run.keys = keys;
   run.prepare = [](const fs::path& dir) {
-    exam_test::WriteFile(dir / "practice/progress.csv", Progress(19, InlandTicketVariant));
+    exam_test::WriteFile(dir / "practice/progress.csv", PracticeProgress(19, InlandTicketVariant));
   };
   run.check = Judged("text 0 8 246 0 ", 19 + 1);
   return run;
@@ -109,13 +93,27 @@ GoldenRun ColregPractice(const std::string& program, const char* tag, const char
   run.arguments = {"--practice"};
   run.keys = keys;
   run.prepare = [](const fs::path& dir) {
-    exam_test::WriteFile(dir / "practice/progress.csv", Progress(14, ColregTicketVariant));
+    exam_test::WriteFile(dir / "practice/progress.csv", PracticeProgress(14, ColregTicketVariant));
   };
   run.check = Judged("text 0 8 285 0 ", 14);
   return run;
 }
 
 }  // namespace
+
+std::string PracticeProgress(int questions, int (*ticketVariant)(int)) {
+  std::string text = "\xEF\xBB\xBFquestion;variant;box;right;wrong;last_seen\r\n";
+  for (int q = 1; q <= questions; ++q) {
+    for (int v = 1; v <= 10; ++v) {
+      const char* box = v == ticketVariant(q) ? "new;0;0"
+                        : v == 9              ? "wrong;1;1"
+                        : v == 10             ? "right_once;1;0"
+                                              : "learned;2;0";
+      text += std::to_string(q) + ";" + std::to_string(v) + ";" + box + ";2026-11-30 09:00:00\r\n";
+    }
+  }
+  return text;
+}
 
 std::vector<GoldenRun> PracticeRuns() {
   return {InlandPractice(), ColregPractice(exam_test::ColregTestPath(), "en", "e"),
