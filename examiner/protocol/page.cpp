@@ -261,15 +261,6 @@ void TicketSheet(std::string& html, const ProtocolPage& page, const Sitting& s, 
 
 }  // namespace
 
-std::string EndingText(const std::string& end) {
-  if (end == "answered") return std::string(Say("answered", "все ответы"));
-  if (end == "esc") return "Esc";
-  if (end == "time") return std::string(Say("time up", "время вышло"));
-  if (end == "closed") return std::string(Say("window closed", "окно закрыто"));
-  if (end == "signal") return std::string(Say("stopped", "прервана"));
-  return "\u2014";
-}
-
 std::string RenderProtocolHtml(const ProtocolPage& page) {
   std::string html = "<!DOCTYPE html>\n<html lang=\"" +
                      std::string(RussianMessages() ? "ru" : "en") +

@@ -27,7 +27,4 @@ struct ProtocolPage {
 
 std::string RenderProtocolHtml(const ProtocolPage& page);
 
-// How a ticket ended, in the user's language ("—" for a row made before it was recorded).
-std::string EndingText(const std::string& end);
-
 }  // namespace examiner

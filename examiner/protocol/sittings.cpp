@@ -21,7 +21,7 @@ ProtocolRow RowOf(const HistoryTicket& ticket) {
   row.ticket = &ticket;
   // Before midnight for a ticket that went on into the next day: it still comes first.
   row.startSecond = SecondOfDay(ticket.time) - ticket.seconds;
-  row.variant = ticket.answers.empty() ? 0 : ticket.answers[0].variant;
+  row.variant = FixedVariant(ticket);
   for (const HistoryAnswer& a : ticket.answers) {
     row.asked.push_back(a.question);
     if (a.correct) {
@@ -29,7 +29,6 @@ ProtocolRow RowOf(const HistoryTicket& ticket) {
     } else {
       row.wrong.push_back(a.question);
     }
-    if (a.variant != row.variant) row.variant = 0;
   }
   std::sort(row.asked.begin(), row.asked.end());
   std::sort(row.wrong.begin(), row.wrong.end());

@@ -246,6 +246,21 @@ class HistoryReader {
 
 }  // namespace
 
+int FixedVariant(const HistoryTicket& ticket) {
+  for (const HistoryAnswer& a : ticket.answers)
+    if (a.variant != ticket.answers[0].variant) return 0;
+  return ticket.answers.empty() ? 0 : ticket.answers[0].variant;
+}
+
+std::string EndingText(const std::string& end) {
+  if (end == "answered") return std::string(Say("answered", "все ответы"));
+  if (end == "esc") return "Esc";
+  if (end == "time") return std::string(Say("time up", "время вышло"));
+  if (end == "closed") return std::string(Say("window closed", "окно закрыто"));
+  if (end == "signal") return std::string(Say("stopped", "прервана"));
+  return "\u2014";
+}
+
 bool HistoryTicket::Passed() const {
   for (const auto& a : answers)
     if (!a.correct) return false;

@@ -35,6 +35,13 @@ struct HistoryTicket {
   bool Passed() const;  // every question asked answered right
 };
 
+// The variant of a ticket asked in one variant throughout (a fixed variant), or 0.
+int FixedVariant(const HistoryTicket& ticket);
+
+// How a ticket ended, in the user's language ("—" for a row made before it was recorded), as the
+// report and the protocol write it.
+std::string EndingText(const std::string& end);
+
 // What went wrong in a file: "FILE:LINE: error: …" or "FILE:LINE: warning: …" (in Russian
 // "ошибка:" and "предупреждение:", as `check` says them).
 struct HistoryProblem {

@@ -16,21 +16,6 @@ using namespace report_html;
 
 namespace report_html {
 
-std::string EndingText(const std::string& end) {
-  if (end == "answered") return std::string(Say("finished", "до конца"));
-  if (end == "esc") return "Esc";
-  if (end == "time") return std::string(Say("time out", "время вышло"));
-  if (end == "closed") return std::string(Say("window closed", "окно закрыто"));
-  if (end == "signal") return std::string(Say("signal", "сигнал"));
-  return "&mdash;";  // a row made before the ending was recorded
-}
-
-int FixedVariant(const HistoryTicket& ticket) {
-  for (const HistoryAnswer& a : ticket.answers)
-    if (a.variant != ticket.answers[0].variant) return 0;
-  return ticket.answers.empty() ? 0 : ticket.answers[0].variant;
-}
-
 std::string VariantOrTicket(const HistoryTicket& ticket) {
   // A ticket of one variant throughout is a fixed variant; otherwise its number tells it.
   if (const int variant = FixedVariant(ticket))
@@ -264,7 +249,7 @@ void Tickets(std::string& html, const ReportPage& page, int& section) {
     html += Cell(std::to_string(score.right) + "/" + std::to_string(score.asked));
     html += Cell(score.Passed() ? yes : "<b>" + no + "</b>", true);
     html += Cell(MinutesText(ticket.seconds));
-    html += Cell(EndingText(ticket.end), true);
+    html += Cell(HtmlEscaped(EndingText(ticket.end)), true);
     html += "</tr>\n";
   }
   html += TableEnd();

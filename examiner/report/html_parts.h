@@ -54,9 +54,6 @@ void ItemTables(std::string& html, const ReportPage& page, int& section);
 void Regrading(std::string& html, const ReportPage& page, int& section);
 
 // A ticket's row fields as the page and the tables write them.
-std::string EndingText(const std::string& end);
-// The variant of a ticket asked in one variant throughout (a fixed variant), or 0.
-int FixedVariant(const HistoryTicket& ticket);
 std::string VariantOrTicket(const HistoryTicket& ticket);
 std::string MinutesText(int seconds);  // "12:05"
 // The tickets selected, in the order sat (by date and time; the files' order among equals).

@@ -106,7 +106,7 @@ std::vector<std::string> WriteReportTables(const ReportPage& page, const std::st
   for (unsigned t : report_html::TicketsInOrder(*page.history, *page.selection)) {
     const HistoryTicket& ticket = page.history->tickets[t];
     const TicketScore score = ScoreTicket(ticket, page.scoring);
-    const int variant = report_html::FixedVariant(ticket);
+    const int variant = FixedVariant(ticket);
     tickets.Field(ticket.date).Field(ticket.time).Field(ticket.candidate).Field(ticket.program);
     tickets.Field(ticket.language);
     tickets.Field(variant != 0 ? std::to_string(variant) : std::string());
