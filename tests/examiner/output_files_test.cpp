@@ -8,6 +8,7 @@
 #include "tests/examiner/report/report_fixture.h"
 #include "tests/examiner/run_examiner.h"
 #include "tests/support/scenario.h"
+#include "tests/support/scratch.h"
 #include "tests/support/system.h"
 
 namespace {
@@ -93,11 +94,11 @@ TEST_F(OutputFiles, ExportAndPreviewWriteNothingThroughALinkInTheirOutput) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.command) + " with " + c.planted + " a link");
     const fs::path work = exam_test::MakeWorkDir("inland");
-    const fs::path out = work.parent_path() / "out";
-    fs::remove_all(out);
+    // Beside the data folder, and a scratch folder of its own so that it goes with the test.
+    const fs::path out = exam_test::MakeScratchDir();
     fs::create_directories(fs::path(out / c.planted).parent_path());
     Link(c.folder ? elsewhere_ : elsewhere_ / "victim.txt", out / c.planted);
-    const auto r = RunExaminer({c.command, ".", "../out"}, work);
+    const auto r = RunExaminer({c.command, ".", "../" + out.filename().string()}, work);
     EXPECT_EQ(r.exitCode, 2) << r.standardError;
     EXPECT_NE(r.standardError.find(std::string(c.planted) + ": a symbolic link to "),
               std::string::npos)
