@@ -37,7 +37,8 @@ sources() { git ls-files -z -- '*.cpp' '*.h'; }
 
 check_format() {
   echo "== clang-format"
-  sources | xargs -0 clang-format --dry-run --Werror
+  # A file out of format is a failed gate (1), not xargs' own 123.
+  sources | xargs -0 clang-format --dry-run --Werror || return 1
 }
 
 check_layers() {
