@@ -31,6 +31,9 @@ inline void PrintTo(const GoldenRun& run, std::ostream* os) { *os << run.name; }
 std::vector<GoldenRun> GoldenRuns();
 // The practice screens of the three programs (--practice), part of GoldenRuns.
 std::vector<GoldenRun> PracticeRuns();
+// The variant a practice ticket of these runs asks: variant 1, but variant 3 of question 13,
+// which moves in colreg_test.
+int PracticeTicketVariant(int question);
 // A practice progress file in which each question has one variant new (the one ticketVariant
 // gives, so that the ticket is known), the others learned but for two in other boxes, so that
 // the title shows every box.

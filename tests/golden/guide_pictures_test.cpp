@@ -19,6 +19,7 @@
 #include "tests/golden/screen_check.h"
 #include "tests/support/scenario.h"
 #include "tests/support/system.h"
+#include "tests/support/whole_file.h"
 
 namespace {
 
@@ -109,17 +110,13 @@ GuidePicture Colreg(const Build& build, const std::string& what, std::string key
           {}};
 }
 
-// Practice with a progress in which the ticket's variant of each question is the one new item
-// (variant 1, but variant 3 of question 13, which moves in colreg_test), so that the ticket is
-// known and the title shows every box.
-int PracticeVariant(int q) { return q == 13 ? 3 : 1; }
-
+// Practice with a progress in which the ticket's variant of each question is the one new item,
+// so that the ticket is known and the title shows every box.
 GuidePicture Practice(GuidePicture picture, int questions) {
   picture.arguments = {"--practice"};
   picture.prepare = [questions](const fs::path& dir) {
-    fs::create_directory(dir / "practice");
-    std::ofstream(dir / "practice" / "progress.csv", std::ios::binary)
-        << golden::PracticeProgress(questions, PracticeVariant);
+    exam_test::WriteFile(dir / "practice" / "progress.csv",
+                         golden::PracticeProgress(questions, golden::PracticeTicketVariant));
   };
   return picture;
 }
@@ -131,7 +128,7 @@ std::string PracticeAnswers(const fs::path& key, int questions, std::string (*ch
   const auto digits = golden::SampleKey(exam_test::DataDir() / key, questions);
   std::string keys;
   for (int q = 1; q <= last; ++q) {
-    const int right = digits[q][PracticeVariant(q)] - '0';
+    const int right = digits[q][golden::PracticeTicketVariant(q)] - '0';
     keys += choose(q == last ? (right == 1 ? 2 : 1) : right) + (q == last ? "" : " Space\n");
   }
   return keys;

@@ -26,9 +26,8 @@ std::string TwoDigits(int n) {
   return text;
 }
 
-// The practice tickets ask variant 1, but question 13 of colreg_test variant 3, which moves.
+// inland_exam's practice ticket asks variant 1 throughout.
 int InlandTicketVariant(int) { return 1; }
-int ColregTicketVariant(int q) { return q == 13 ? 3 : 1; }
 
 // Counts the judgements of a run: the verdict of each starts the band's first line, in green or
 // red.
@@ -76,7 +75,7 @@ GoldenRun ColregPractice(const std::string& program, const char* tag, const char
   std::string keys = "snap:title " + colreg_scripts::Settings(languageKey, 30, 1) + "Enter\n";
   keys += "snap:title_fixed Enter\n";
   for (int q = 1; q <= 14; ++q) {
-    const char right = key[q][ColregTicketVariant(q)];
+    const char right = key[q][PracticeTicketVariant(q)];
     const int option = q % 2 == 1 ? right - '0' : (right == '1' ? 2 : 1);
     keys += option == 1 ? "Right Left " : Repeat("Right", option - 1);
     keys += "Enter ";
@@ -93,13 +92,16 @@ GoldenRun ColregPractice(const std::string& program, const char* tag, const char
   run.arguments = {"--practice"};
   run.keys = keys;
   run.prepare = [](const fs::path& dir) {
-    exam_test::WriteFile(dir / "practice/progress.csv", PracticeProgress(14, ColregTicketVariant));
+    exam_test::WriteFile(dir / "practice/progress.csv",
+                         PracticeProgress(14, PracticeTicketVariant));
   };
   run.check = Judged("text 0 8 285 0 ", 14);
   return run;
 }
 
 }  // namespace
+
+int PracticeTicketVariant(int question) { return question == 13 ? 3 : 1; }
 
 std::string PracticeProgress(int questions, int (*ticketVariant)(int)) {
   std::string text = "\xEF\xBB\xBFquestion;variant;box;right;wrong;last_seen\r\n";
